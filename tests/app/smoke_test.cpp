@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/TestPaths.h"
+
+TEST(Build, StagesTheFonts) {
+    EXPECT_TRUE(std::filesystem::exists(glimmaro::test::data_dir() / "assets/fonts/display.ttf"));
+}
