@@ -1,13 +1,17 @@
 #include "support/TestPaths.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace glimmaro::test {
 
-std::filesystem::path source_dir() { return GLIMMARO_SOURCE_DIR; }
+std::filesystem::path source_dir() {
+    return GLIMMARO_SOURCE_DIR;
+}
 
-std::filesystem::path data_dir() { return GLIMMARO_DATA_DIR; }
+std::filesystem::path data_dir() {
+    return GLIMMARO_DATA_DIR;
+}
 
 std::filesystem::path fixture(const std::string& name) {
     return source_dir() / "tests" / "fixtures" / name;
