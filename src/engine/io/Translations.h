@@ -1,0 +1,69 @@
+#pragma once
+
+// The interface texts of the current locale. Each locale has one gettext PO
+// file, <folder>/<locale>.po, whose msgids are the game's upper-case keys.
+// The game owns one instance and registers it with set_active(); tests make
+// their own. A key without a translation shows as the key itself.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/io/Value.h"
+
+namespace engine {
+
+class Translations final {
+public:
+    using Catalog = std::unordered_map<std::string, std::string>;
+    // Named values for {placeholders}; texts are used as they are, numbers
+    // as JSON writes them.
+    using Fill = std::vector<std::pair<std::string, Value>>;
+
+    // `folder` holds the PO files (normally <packaged>/translations).
+    explicit Translations(std::filesystem::path folder = {});
+
+    // Sets the locale and loads its file; "de_DE" (also "de-DE",
+    // "de_DE.UTF-8") falls back to "de" when there is no "de_DE.po". The
+    // locale is taken even without a file (texts then show their keys), so
+    // the layout direction still follows it. A code that is not a plain
+    // locale name is refused with a warning and changes nothing.
+    bool set_locale(std::string_view locale);
+    const std::string& locale() const { return locale_; }
+    // Right-to-left scripts: Arabic, Hebrew, Persian, Urdu.
+    bool is_rtl() const;
+    static bool is_rtl_locale(std::string_view locale);
+
+    std::string tr(std::string_view key) const;
+    std::string tr(std::string_view key, const Fill& fill) const;
+    bool has_translation(std::string_view key) const;
+
+    // Fills {name} from `fill` in one pass: a filled-in value is never
+    // searched again, and a placeholder without a value stays as written.
+    static std::string format(std::string_view pattern, const Fill& fill);
+    // msgid -> msgstr of a PO text. Fuzzy, obsolete and untranslated
+    // entries and the header are left out; broken lines are logged with
+    // `origin` and the line number and skipped.
+    static Catalog parse_po(std::string_view text, std::string_view origin = "");
+
+    // The instance the game registered, or nullptr. Not owned.
+    static void set_active(Translations* translations);
+    static Translations* active();
+
+private:
+    bool load_file(const std::filesystem::path& path);
+
+    std::filesystem::path folder_;
+    std::string locale_;
+    Catalog catalog_;
+};
+
+// Shorthands over the active instance; the key itself when none is set.
+std::string tr(std::string_view key);
+std::string tr(std::string_view key, const Translations::Fill& fill);
+
+}  // namespace engine
