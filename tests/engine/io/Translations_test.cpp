@@ -89,6 +89,7 @@ TEST(Translations, LocaleFallbackAndDirection) {
     ASSERT_TRUE(t.set_locale("ar"));
     EXPECT_TRUE(t.is_rtl());
     EXPECT_EQ(t.tr("UI_BEENDEN_TITEL"), "UI_BEENDEN_TITEL");  // the old catalog is gone
+    EXPECT_EQ(t.tr("UI_BEENDEN_JA"), "\xd9\x86\xd8\xb9\xd9\x85");
 
     // No file for it: the code is still taken, so the direction follows it.
     ASSERT_TRUE(t.set_locale("he_IL"));
