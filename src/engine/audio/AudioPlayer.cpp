@@ -92,6 +92,7 @@ void AudioPlayer::play() {
         pos_ = 0.0;
         played_frames_ = 0.0;
         source_done_ = false;
+        gain_known_ = false;
         playing_ = stream_ != nullptr;
     }
 }
@@ -151,7 +152,12 @@ void AudioPlayer::render(float* out, std::size_t frames, float gain, int device_
     if (!playing_ || !stream_ || device_rate <= 0)
         return;
     const double step = static_cast<double>(pitch_) * stream_->sample_rate() / device_rate;
+    const float from = gain_known_ ? gain_ : gain;
+    const float slope = frames > 0 ? (gain - from) / static_cast<float>(frames) : 0.0f;
+    gain_ = gain;
+    gain_known_ = true;
     for (std::size_t f = 0; f < frames; ++f) {
+        const float g = from + slope * static_cast<float>(f + 1);
         while (pos_ + 1.0 >= static_cast<double>(buf_frames_)) {
             if (!refill()) {
                 playing_ = false;
@@ -161,8 +167,8 @@ void AudioPlayer::render(float* out, std::size_t frames, float gain, int device_
         const auto i = static_cast<std::size_t>(pos_);
         const float t = static_cast<float>(pos_ - static_cast<double>(i));
         const float* a = buf_.data() + i * 2;
-        out[f * 2] += (a[0] + (a[2] - a[0]) * t) * gain;
-        out[f * 2 + 1] += (a[1] + (a[3] - a[1]) * t) * gain;
+        out[f * 2] += (a[0] + (a[2] - a[0]) * t) * g;
+        out[f * 2 + 1] += (a[1] + (a[3] - a[1]) * t) * g;
         pos_ += step;
         played_frames_ += step;
     }

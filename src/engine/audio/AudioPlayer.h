@@ -70,6 +70,10 @@ private:
     double pos_ = 0.0;            // read position within buf_, in source frames
     double played_frames_ = 0.0;  // source frames advanced since play()
     bool source_done_ = false;
+    // The gain of the last mixed frame: a change of volume, bus or mute
+    // glides over one mix block instead of clicking.
+    float gain_ = 0.0f;
+    bool gain_known_ = false;
 };
 
 }  // namespace engine

@@ -156,6 +156,25 @@ TEST(AudioMixer, LoopingWrapsWithoutAGap) {
     EXPECT_FALSE(player.is_playing());
 }
 
+TEST(AudioMixer, VolumeChangesGlideOverOneBlock) {
+    AudioMixer mixer(kRate);
+    AudioPlayer player(mixer, "Musik");
+    player.set_sound(constant(0.5f, kRate));
+    player.play();
+    std::vector<float> block(100 * 2);
+    mixer.mix(block.data(), 100);
+    EXPECT_FLOAT_EQ(block[0], 0.5f) << "a new sound starts at its level";
+
+    mixer.set_bus_mute("Musik", true);
+    mixer.mix(block.data(), 100);
+    for (std::size_t f = 1; f < 100; ++f)
+        ASSERT_LT(block[f * 2], block[(f - 1) * 2]) << "frame " << f;
+    EXPECT_GT(block[0], 0.49f);
+    EXPECT_NEAR(block[99 * 2], 0.0f, 1e-6);
+    mixer.mix(block.data(), 100);
+    EXPECT_EQ(sounding_frames(block), 0u);
+}
+
 TEST(AudioMixer, StopRestartAndLifetimes) {
     auto mixer = std::make_unique<AudioMixer>(kRate);
     AudioPlayer player(*mixer);
