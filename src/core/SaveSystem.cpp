@@ -1,0 +1,252 @@
+#include "core/SaveSystem.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <utility>
+
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+
+namespace glimmaro {
+
+using engine::Value;
+
+namespace {
+
+double system_unix_seconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// Sets `key` to `value` when the object lacks it.
+void add_missing(Value& object, const char* key, Value value) {
+    if (!object.contains(key))
+        object[key] = std::move(value);
+}
+
+// An old document whose steps would have to reach into these keys cannot
+// be brought forward when one of them is present but no object.
+bool old_shape_is_sound(const Value& document, std::int64_t version) {
+    if (version >= 6)
+        return true;
+    for (const char* key : {"profil", "audio", "equipment", "worlds"}) {
+        if (document.contains(key) && !document[key].is_object())
+            return false;
+    }
+    return true;
+}
+
+void step_1(Value& doc) {
+    for (auto& [key, value] : SaveSystem::default_data().items()) {
+        if (!doc.contains(key))
+            doc[key] = value;
+    }
+}
+
+void step_2(Value& doc) {
+    add_missing(doc, "sightings", Value::object());
+}
+
+void step_3(Value& doc) {
+    add_missing(doc, "prisma_shells", 0);
+    add_missing(doc, "prisma_meta", Value{{"first_worlds", Value::array()}, {"pity", 0}});
+    add_missing(doc, "daily", Value{{"date", ""}, {"dives", 0}});
+    add_missing(doc, "profil", Value{{"name", ""}});
+    add_missing(doc["profil"], "lieblingsabzeichen", Value::array());
+    add_missing(doc, "audio", Value{{"musik", true}, {"effekte", true}});
+    add_missing(doc["audio"], "musik_staerke", 0.45);
+    add_missing(doc["audio"], "effekt_staerke", 0.8);
+    add_missing(doc, "equipment", Value::object());
+    add_missing(doc["equipment"], "boot_level", 0);
+    add_missing(doc["equipment"], "uboot_level", 0);
+}
+
+void step_4(Value& doc) {
+    add_missing(doc, "statistik", Value{{"tauchgaenge", 0}});
+    add_missing(doc, "erfolge", Value::array());
+}
+
+void step_5(Value& doc) {
+    doc.erase("treasure_coins");
+    if (!doc.contains("worlds"))
+        return;
+    for (auto& [id, entry] : doc["worlds"].items()) {
+        if (entry.is_object())
+            entry.erase("treasure_found");
+    }
+}
+
+void step_6(Value& doc) {
+    Value& equipment = doc["equipment"];
+    if (!equipment.is_object())
+        equipment = Value::object();
+    const std::int64_t b = engine::as_int(engine::member(equipment, "boot_level"), 0);
+    const std::int64_t u = engine::as_int(engine::member(equipment, "uboot_level"), 0);
+    static constexpr std::array<int, 4> kSchiff = {0, 0, 3, 7};
+    static constexpr std::array<int, 3> kUboot = {0, 3, 7};
+    equipment.erase("boot_level");
+    equipment["ruderboot_level"] = b >= 1 ? 4 : 0;
+    equipment["schiff_level"] =
+        kSchiff[static_cast<std::size_t>(std::clamp<std::int64_t>(b, 0, 3))];
+    equipment["uboot_level"] = kUboot[static_cast<std::size_t>(std::clamp<std::int64_t>(u, 0, 2))];
+}
+
+void step_7(Value& doc, double now) {
+    const Value& old = engine::member(doc, "booster");
+    if (old.is_array())
+        return;
+    const std::int64_t n =
+        std::clamp<std::int64_t>(engine::as_int(old, 0), 0, SaveSystem::kMaxMigratedBoosters);
+    const double expiry = now + 3.0 * 3600.0;
+    Value list = Value::array();
+    for (std::int64_t i = 0; i < n; ++i)
+        list.push_back(Value{{"art", "klein"}, {"bis", expiry}});
+    doc["booster"] = std::move(list);
+}
+
+}  // namespace
+
+SaveSystem::SaveSystem(std::filesystem::path save_path, UnixClock now)
+    : save_path_(save_path.empty() ? engine::user_path(kFileName) : std::move(save_path)),
+      now_(now ? std::move(now) : UnixClock(system_unix_seconds)),
+      data_(default_data()) {}
+
+std::filesystem::path SaveSystem::backup_path() const {
+    std::filesystem::path p = save_path_;
+    p += ".bak";
+    return p;
+}
+
+std::filesystem::path SaveSystem::unreadable_path() const {
+    std::filesystem::path p = save_path_;
+    p += ".unlesbar";
+    return p;
+}
+
+Value SaveSystem::default_data() {
+    return Value{
+        {"save_version", CURRENT_VERSION},
+        {"shells", 0},
+        {"codex", Value::object()},
+        {"worlds", Value::object()},
+        {"equipment", Value{{"camera_level", 1},
+                            {"suit_level", 1},
+                            {"lens", "keins"},
+                            {"filter", "keiner"},
+                            {"ruderboot_level", 0},
+                            {"schiff_level", 0},
+                            {"uboot_level", 0}}},
+        {"prisma_shells", 0},
+        {"prisma_meta", Value{{"first_worlds", Value::array()}, {"pity", 0}}},
+        {"daily", Value{{"date", ""}, {"dives", 0}}},
+        {"audio",
+         Value{
+             {"musik", true}, {"effekte", true}, {"musik_staerke", 0.45}, {"effekt_staerke", 0.8}}},
+        {"tour", Value::object()},
+        {"auftraege_offen", true},
+        {"testmodus", false},
+        {"stile_besitz", Value::array()},
+        {"stile", Value::object()},
+        {"deko_besitz", Value::array()},
+        {"deko_plaetze", Value::object()},
+        {"werbung", Value::object()},
+        {"booster", Value::array()},
+        {"sightings", Value::object()},
+        {"statistik", Value{{"tauchgaenge", 0}}},
+        {"erfolge", Value::array()},
+        {"profil", Value{{"name", ""}, {"lieblingsabzeichen", Value::array()}}},
+    };
+}
+
+std::optional<Value> SaveSystem::migrate(const Value& document) const {
+    return migrate_at(document, now_());
+}
+
+std::optional<Value> SaveSystem::migrate_at(const Value& document, double now_unix_seconds) {
+    if (!document.is_object())
+        return std::nullopt;
+    const std::int64_t start = engine::as_int(engine::member(document, "save_version"), 0);
+    if (!old_shape_is_sound(document, start))
+        return std::nullopt;
+
+    Value doc = document;
+    const auto run = [&](std::int64_t number, auto&& step) {
+        if (start < number) {
+            step(doc);
+            doc["save_version"] = number;
+        }
+    };
+    run(1, step_1);
+    run(2, step_2);
+    run(3, step_3);
+    run(4, step_4);
+    run(5, step_5);
+    run(6, step_6);
+    run(7, [now_unix_seconds](Value& d) { step_7(d, now_unix_seconds); });
+    run(8, [](Value&) {});
+    return doc;
+}
+
+std::optional<Value> SaveSystem::read_document(const std::filesystem::path& path) const {
+    const auto text = engine::read_text_limited(path, kMaxFileBytes);
+    if (!text)
+        return std::nullopt;
+    const auto parsed = engine::parse_json(*text);
+    if (!parsed)
+        return std::nullopt;
+    return migrate(*parsed);
+}
+
+void SaveSystem::load_game() {
+    if (!engine::file_exists(save_path_)) {
+        data_ = default_data();
+        return;
+    }
+    if (auto document = read_document(save_path_)) {
+        data_ = std::move(*document);
+        return;
+    }
+    // The backup is the last good generation; a broken save must not cost
+    // the player more than the last session.
+    if (auto backup = read_document(backup_path())) {
+        engine::log_warning("Speicherstand unlesbar, lade Sicherungskopie: " +
+                            backup_path().string());
+        data_ = std::move(*backup);
+        return;
+    }
+    engine::log_warning("Speicherstand unlesbar, starte neu.");
+    data_ = default_data();
+}
+
+void SaveSystem::set_aside_unreadable_save() {
+    // Kept for a look by hand; it never replaces the good backup.
+    if (engine::copy_file_over(save_path_, unreadable_path())) {
+        engine::log_warning("Unlesbarer Speicherstand beiseitegelegt: " +
+                            unreadable_path().string());
+    }
+}
+
+bool SaveSystem::save_game() {
+    if (engine::file_exists(save_path_)) {
+        const auto old_text = engine::read_text_limited(save_path_, kMaxFileBytes);
+        const bool readable = old_text && [&] {
+            const auto parsed = engine::parse_json(*old_text);
+            return parsed && migrate(*parsed).has_value();
+        }();
+        if (!readable) {
+            if (!old_text || old_text->size() > 2)
+                set_aside_unreadable_save();
+        } else if (old_text->size() > 2) {
+            // A failed backup write must not stop the save itself.
+            engine::write_text_atomic(backup_path(), *old_text);
+        }
+    }
+    if (!engine::write_text_atomic(save_path_, engine::to_json_text(data_))) {
+        engine::log_error("Speicherstand nicht schreibbar: " + save_path_.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace glimmaro
