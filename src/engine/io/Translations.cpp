@@ -117,10 +117,11 @@ bool Translations::set_locale(std::string_view locale) {
     }
     locale_ = *name;
     catalog_.clear();
-    if (load_file(folder_ / (*name + ".po")))
+    const auto folder = folder_.empty() ? packaged_path("translations") : folder_;
+    if (load_file(folder / (*name + ".po")))
         return true;
     const std::string lang = language_of(*name);
-    if (lang != *name && load_file(folder_ / (lang + ".po")))
+    if (lang != *name && load_file(folder / (lang + ".po")))
         return true;
     log_info("[Sprache] Keine Uebersetzung fuer " + *name + ", Schluessel werden gezeigt");
     return true;

@@ -24,7 +24,8 @@ public:
     // as JSON writes them.
     using Fill = std::vector<std::pair<std::string, Value>>;
 
-    // `folder` holds the PO files (normally <packaged>/translations).
+    // `folder` holds the PO files; empty means <packaged>/translations,
+    // looked up when a locale is set.
     explicit Translations(std::filesystem::path folder = {});
 
     // Sets the locale and loads its file; "de_DE" (also "de-DE",

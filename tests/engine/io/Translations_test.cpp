@@ -106,6 +106,18 @@ TEST(Translations, LocaleFallbackAndDirection) {
         EXPECT_FALSE(Translations::is_rtl_locale(code)) << code;
 }
 
+TEST(Translations, DefaultFolderIsThePackagedOne) {
+    const auto saved = engine::DataRoots::packaged();
+    glimmaro::test::TempDir dir;
+    ASSERT_TRUE(engine::write_text_atomic(dir.path() / "translations" / "fr.po",
+                                          "msgid \"JA\"\nmsgstr \"oui\"\n"));
+    engine::DataRoots::set_packaged(dir.path());
+    Translations t;
+    t.set_locale("fr_FR");
+    engine::DataRoots::set_packaged(saved);
+    EXPECT_EQ(t.tr("JA"), "oui");
+}
+
 TEST(Translations, ActiveInstanceServesTheShorthands) {
     Translations::set_active(nullptr);
     EXPECT_EQ(engine::tr("UI_BEENDEN_TITEL"), "UI_BEENDEN_TITEL");
