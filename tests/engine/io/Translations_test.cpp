@@ -127,3 +127,18 @@ TEST(Translations, ActiveInstanceServesTheShorthands) {
     EXPECT_EQ(engine::tr("UI_BEENDEN_TITEL"), "Spiel beenden?");
     Translations::set_active(nullptr);
 }
+
+TEST(Translations, PackagedFilesReadCleanly) {
+    const auto folder = glimmaro::test::source_dir() / "translations";
+    const auto files = engine::list_files(folder);
+    if (files.empty())
+        GTEST_SKIP() << "no packaged translations yet";
+    for (const auto& name : files) {
+        engine::LogCapture log;
+        const auto text = engine::read_text(folder / name);
+        ASSERT_TRUE(text) << name;
+        EXPECT_FALSE(Translations::parse_po(*text, name).empty()) << name;
+        for (const auto& line : log.lines())
+            ADD_FAILURE() << line.text;
+    }
+}
