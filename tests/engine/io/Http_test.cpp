@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -56,6 +57,8 @@ public:
     using Handler = std::function<Answer(const std::string& target)>;
 
     explicit LoopbackServer(Handler handler) : handler_(std::move(handler)) {
+        // A proxy set for the CI machine must not take our loopback requests.
+        ::setenv("no_proxy", "127.0.0.1", 1);
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
