@@ -69,68 +69,78 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-void run(HttpJob* job) {
+void configure(CURL* easy, HttpJob* job) {
+    const auto timeout_ms = static_cast<long>(std::max(0.001, job->request.timeout_seconds) * 1000);
+    curl_easy_setopt(easy, CURLOPT_URL, job->url.c_str());
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+#endif
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every coding curl can decode
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout_ms);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "glimmaro");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, on_body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, job);
+}
+
+// Runs the transfer in short steps so that a cancel is noticed at once.
+CURLcode transfer(CURLM* multi, CURL* easy, HttpJob* job) {
+    curl_multi_add_handle(multi, easy);
+    int running = 1;
+    while (running > 0 && !job->cancel.load()) {
+        curl_multi_perform(multi, &running);
+        if (running > 0)
+            curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+    }
+    CURLcode code = CURLE_OK;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        if (msg->msg == CURLMSG_DONE)
+            code = msg->data.result;
+    curl_multi_remove_handle(multi, easy);
+    return code;
+}
+
+void settle(HttpJob* job, CURL* easy, CURLcode code) {
     auto& r = job->response;
+    if (job->cancel.load()) {
+        r.error = HttpError::Cancelled;
+        r.error_text = "cancelled";
+    } else if (job->too_large) {
+        r.error = HttpError::TooLarge;
+        r.error_text = "body larger than " + std::to_string(job->request.max_body_bytes) + " bytes";
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        r.error = HttpError::Timeout;
+        r.error_text = curl_easy_strerror(code);
+    } else if (code != CURLE_OK) {
+        r.error = HttpError::Network;
+        r.error_text = curl_easy_strerror(code);
+    } else {
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
+    }
+    // A failed transfer never hands on a partial body.
+    if (r.error != HttpError::None) {
+        r.body.clear();
+        r.status = 0;
+    }
+}
+
+void run(HttpJob* job) {
     CURL* easy = curl_easy_init();
     CURLM* multi = curl_multi_init();
-    if (!easy || !multi) {
-        r.error = HttpError::Network;
-        r.error_text = "curl init failed";
+    if (easy && multi) {
+        configure(easy, job);
+        settle(job, easy, transfer(multi, easy, job));
     } else {
-        const auto timeout_ms =
-            static_cast<long>(std::max(0.001, job->request.timeout_seconds) * 1000);
-        curl_easy_setopt(easy, CURLOPT_URL, job->url.c_str());
-#if LIBCURL_VERSION_NUM >= 0x075500
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-#else
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
-#endif
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every coding curl can decode
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout_ms);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "glimmaro");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, on_body);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, job);
-        curl_multi_add_handle(multi, easy);
-
-        int running = 1;
-        while (running > 0 && !job->cancel.load()) {
-            curl_multi_perform(multi, &running);
-            if (running > 0)
-                curl_multi_poll(multi, nullptr, 0, 20, nullptr);  // short, to notice cancel
-        }
-        CURLcode code = CURLE_OK;
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
-            if (msg->msg == CURLMSG_DONE)
-                code = msg->data.result;
-
-        if (job->cancel.load()) {
-            r.error = HttpError::Cancelled;
-            r.error_text = "cancelled";
-        } else if (job->too_large) {
-            r.error = HttpError::TooLarge;
-            r.error_text =
-                "body larger than " + std::to_string(job->request.max_body_bytes) + " bytes";
-        } else if (code == CURLE_OPERATION_TIMEDOUT) {
-            r.error = HttpError::Timeout;
-            r.error_text = curl_easy_strerror(code);
-        } else if (code != CURLE_OK) {
-            r.error = HttpError::Network;
-            r.error_text = curl_easy_strerror(code);
-        } else {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
-        }
-        if (r.error != HttpError::None) {
-            r.body.clear();
-            r.status = 0;
-        }
-        curl_multi_remove_handle(multi, easy);
+        job->response.error = HttpError::Network;
+        job->response.error_text = "curl init failed";
     }
     if (multi)
         curl_multi_cleanup(multi);
