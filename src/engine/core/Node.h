@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AppNotification.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Signal.h"
 
@@ -133,6 +134,8 @@ protected:
     virtual bool input(const InputEvent& /*event*/) { return false; }
     // Events no interface element and no `input` took. Last child first.
     virtual bool unhandled_input(const InputEvent& /*event*/) { return false; }
+    // Platform notifications reach every node in the tree, paused or not.
+    virtual void notification(AppNotification /*what*/) {}
 
 private:
     friend class SceneTree;

@@ -266,6 +266,16 @@ bool SceneTree::push_input(const InputEvent& event) {
     return false;
 }
 
+void SceneTree::notify(AppNotification what) {
+    for (const ObjectRef<Node>& ref : tree_order()) {
+        Node* node = ref.get();
+        if (node != nullptr && node->get_tree() == this) {
+            node->notification(what);
+        }
+    }
+    notified.emit(what);
+}
+
 // --- flush point --------------------------------------------------------
 
 void SceneTree::queue_delete(Node* node) {

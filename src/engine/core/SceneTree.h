@@ -87,6 +87,8 @@ public:
     // order first), then to `unhandled_input`; stops where it is taken.
     bool push_input(const InputEvent& event);
     void set_input_router(InputRouter* router) { router_ = router; }
+    // Tells every node (tree order) and then `notified` listeners.
+    void notify(AppNotification what);
     InputRouter* input_router() const { return router_; }
 
     std::uint64_t frame_count() const { return frame_count_; }
@@ -101,6 +103,7 @@ public:
     Signal<Node*> node_added;
     // Emitted when a node is about to leave this tree.
     Signal<Node*> node_removed;
+    Signal<AppNotification> notified;
 
 private:
     friend class Node;
