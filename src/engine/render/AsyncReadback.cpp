@@ -1,0 +1,91 @@
+#include "engine/render/AsyncReadback.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/GlContext.h"
+
+namespace engine {
+
+std::unique_ptr<AsyncReadback> AsyncReadback::start(const RenderTarget& target, int x, int y,
+                                                    int width, int height, int min_frames) {
+    int x0 = std::clamp(x, 0, target.width());
+    int y0 = std::clamp(y, 0, target.height());
+    int x1 = std::clamp(x + width, 0, target.width());
+    int y1 = std::clamp(y + height, 0, target.height());
+    if (x1 <= x0 || y1 <= y0 || !GlContext::has_current()) {
+        return nullptr;
+    }
+    std::unique_ptr<AsyncReadback> r(new AsyncReadback());
+    r->width_ = x1 - x0;
+    r->height_ = y1 - y0;
+    r->frames_left_ = std::max(0, min_frames);
+    glGenBuffers(1, &r->pbo_);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, r->pbo_);
+    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(r->width_) * r->height_ * 4,
+                 nullptr, GL_STREAM_READ);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved_framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x0, y0, r->width_, r->height_, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    r->fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    return r;
+}
+
+AsyncReadback::~AsyncReadback() {
+    if (!GlContext::has_current()) {
+        return;
+    }
+    if (fence_ != nullptr) {
+        glDeleteSync(static_cast<GLsync>(fence_));
+    }
+    if (pbo_ != 0) {
+        glDeleteBuffers(1, &pbo_);
+    }
+}
+
+std::optional<Image> AsyncReadback::poll() {
+    if (done_) {
+        return std::nullopt;
+    }
+    if (frames_left_ > 0) {
+        --frames_left_;
+        return std::nullopt;
+    }
+    GLint status = GL_UNSIGNALED;
+    glGetSynciv(static_cast<GLsync>(fence_), GL_SYNC_STATUS, 1, nullptr, &status);
+    if (status != GL_SIGNALED) {
+        return std::nullopt;
+    }
+    return take();
+}
+
+std::optional<Image> AsyncReadback::finish() {
+    if (done_) {
+        return std::nullopt;
+    }
+    glClientWaitSync(static_cast<GLsync>(fence_), GL_SYNC_FLUSH_COMMANDS_BIT, 5'000'000'000ull);
+    return take();
+}
+
+std::optional<Image> AsyncReadback::take() {
+    done_ = true;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, pbo_);
+    size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+    const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0,
+                                          static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+    std::optional<Image> out;
+    if (mapped != nullptr) {
+        std::vector<std::uint8_t> rgba(bytes);
+        std::memcpy(rgba.data(), mapped, bytes);
+        glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+        out = Image(width_, height_, std::move(rgba));
+    }
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    return out;
+}
+
+}  // namespace engine

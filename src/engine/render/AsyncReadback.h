@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/image/Image.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+
+// A read-back of a region of a render target that does not stall the frame:
+// the pixels go to a GL pixel buffer now and are handed over by `poll` once
+// the GPU has finished and at least `min_frames` polls (frames) have passed.
+class AsyncReadback final {
+public:
+    // Null when the region misses the target or no GL context is current.
+    static std::unique_ptr<AsyncReadback> start(const RenderTarget& target, int x, int y,
+                                                int width, int height, int min_frames = 2);
+    ~AsyncReadback();
+    AsyncReadback(const AsyncReadback&) = delete;
+    AsyncReadback& operator=(const AsyncReadback&) = delete;
+
+    // Call once a frame; the picture once, then nullopt.
+    std::optional<Image> poll();
+    // Waits for the GPU and hands the picture over now (tests, shutdown).
+    std::optional<Image> finish();
+    bool done() const { return done_; }
+
+private:
+    AsyncReadback() = default;
+    std::optional<Image> take();
+
+    unsigned pbo_ = 0;
+    void* fence_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int frames_left_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace engine

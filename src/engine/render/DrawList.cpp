@@ -1,0 +1,380 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/Stroke.h"
+#include "engine/render/Triangulator.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kTau = 2.0 * std::numbers::pi;
+
+std::vector<Vec2> arc_points(Vec2 center, Vec2 radii, double start, double end, int count) {
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        double t = count > 1 ? start + (end - start) * i / (count - 1) : start;
+        pts.push_back(center + Vec2{std::cos(t) * radii.x, std::sin(t) * radii.y});
+    }
+    return pts;
+}
+
+std::vector<Vec2> ellipse_points(Vec2 center, Vec2 radii, int count) {
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        double t = kTau * i / count;
+        pts.push_back(center + Vec2{std::cos(t) * radii.x, std::sin(t) * radii.y});
+    }
+    return pts;
+}
+
+// A convex outline as a fan around its first point.
+std::vector<std::uint32_t> fan(size_t n) {
+    std::vector<std::uint32_t> idx;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        idx.insert(idx.end(), {0u, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)});
+    }
+    return idx;
+}
+
+CornerRadii fitted(const Rect2& rect, const CornerRadii& r) {
+    // Radii never exceed the box: adjacent corners share each side.
+    CornerRadii c{std::max(0.0, r.top_left), std::max(0.0, r.top_right),
+                  std::max(0.0, r.bottom_right), std::max(0.0, r.bottom_left)};
+    double w = std::max(0.0, rect.size.x);
+    double h = std::max(0.0, rect.size.y);
+    double k = 1.0;
+    auto limit = [&k](double side, double a, double b) {
+        if (a + b > side && a + b > 0) {
+            k = std::min(k, side / (a + b));
+        }
+    };
+    limit(w, c.top_left, c.top_right);
+    limit(w, c.bottom_left, c.bottom_right);
+    limit(h, c.top_left, c.bottom_left);
+    limit(h, c.top_right, c.bottom_right);
+    return {c.top_left * k, c.top_right * k, c.bottom_right * k, c.bottom_left * k};
+}
+
+}  // namespace
+
+void DrawList::clear() {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    transform_ = Transform2D{};
+}
+
+void DrawList::add_triangles(const std::shared_ptr<Texture>& texture,
+                             const std::vector<Vec2>& positions, const std::vector<Vec2>& uvs,
+                             const std::vector<Color>& colors,
+                             const std::vector<std::uint32_t>& indices) {
+    if (positions.empty() || indices.size() < 3) {
+        return;
+    }
+    for (std::uint32_t i : indices) {
+        if (i >= positions.size()) {
+            return;
+        }
+    }
+    if (commands_.empty() || commands_.back().texture != texture) {
+        commands_.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0,
+                             static_cast<std::uint32_t>(vertices_.size()), 0});
+    }
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    bool identity = transform_ == Transform2D{};
+    for (size_t i = 0; i < positions.size(); ++i) {
+        Vec2 p = identity ? positions[i] : transform_.xform(positions[i]);
+        DrawVertex v;
+        v.x = static_cast<float>(p.x);
+        v.y = static_cast<float>(p.y);
+        if (i < uvs.size()) {
+            v.u = static_cast<float>(uvs[i].x);
+            v.v = static_cast<float>(uvs[i].y);
+        }
+        if (colors.size() == positions.size()) {
+            v.color = colors[i];
+        } else if (!colors.empty()) {
+            v.color = colors[0];
+        }
+        vertices_.push_back(v);
+    }
+    size_t whole = indices.size() - indices.size() % 3;
+    for (size_t i = 0; i < whole; ++i) {
+        indices_.push_back(base + indices[i]);
+    }
+    commands_.back().index_count += static_cast<std::uint32_t>(whole);
+    commands_.back().vertex_count += static_cast<std::uint32_t>(positions.size());
+}
+
+void DrawList::draw_polygon(const std::vector<Vec2>& points, const Color& color,
+                            const std::vector<Vec2>& uvs,
+                            const std::shared_ptr<Texture>& texture) {
+    draw_polygon_colors(points, {color}, uvs, texture);
+}
+
+void DrawList::draw_polygon_colors(const std::vector<Vec2>& points,
+                                   const std::vector<Color>& colors, const std::vector<Vec2>& uvs,
+                                   const std::shared_ptr<Texture>& texture) {
+    add_triangles(texture, points, uvs, colors, Triangulator::triangulate(points));
+}
+
+void DrawList::draw_rect(const Rect2& r, const Color& color, bool filled, double width) {
+    Rect2 rect = r.abs();
+    Vec2 a = rect.position;
+    Vec2 b = rect.end();
+    std::vector<Vec2> pts{a, {b.x, a.y}, b, {a.x, b.y}};
+    if (filled) {
+        add_triangles(nullptr, pts, {}, {color}, {0, 1, 2, 0, 2, 3});
+    } else {
+        stroke(pts, color, width, true);
+    }
+}
+
+int DrawList::circle_points(double radius) {
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radius, 0.0)) * 4.0)), 12,
+                      128);
+}
+
+void DrawList::draw_circle(Vec2 center, double radius, const Color& color, int points) {
+    draw_ellipse(center, {radius, radius}, color, points);
+}
+
+void DrawList::draw_ellipse(Vec2 center, Vec2 radii, const Color& color, int points) {
+    if (radii.x <= 0 || radii.y <= 0) {
+        return;
+    }
+    int n = points >= 3 ? points : circle_points(std::max(radii.x, radii.y));
+    auto pts = ellipse_points(center, radii, n);
+    add_triangles(nullptr, pts, {}, {color}, fan(pts.size()));
+}
+
+void DrawList::draw_ring(Vec2 center, double inner_radius, double outer_radius, double start,
+                         double end, int point_count, const Color& color) {
+    if (outer_radius <= 0 || point_count < 2) {
+        return;
+    }
+    bool full = std::fabs(end - start) >= kTau - 1e-9;
+    int n = full ? point_count : point_count;
+    double stop = full ? start + kTau * (n - 1) / n : end;
+    double r0 = std::clamp(inner_radius, 0.0, outer_radius);
+    auto inner = arc_points(center, {r0, r0}, start, stop, n);
+    auto outer = arc_points(center, {outer_radius, outer_radius}, start, stop, n);
+    band(inner, outer, color, color, full);
+}
+
+void DrawList::draw_line(Vec2 from, Vec2 to, const Color& color, double width) {
+    stroke({from, to}, color, width, false);
+}
+
+void DrawList::draw_dashed_line(Vec2 from, Vec2 to, const Color& color, double width,
+                                double dash) {
+    double length = from.distance_to(to);
+    if (length <= 0) {
+        return;
+    }
+    if (dash <= 0) {
+        draw_line(from, to, color, width);
+        return;
+    }
+    Vec2 dir = (to - from) / length;
+    for (double t = 0; t < length; t += 2 * dash) {
+        stroke({from + dir * t, from + dir * std::min(length, t + dash)}, color, width, false);
+    }
+}
+
+void DrawList::draw_polyline(const std::vector<Vec2>& points, const Color& color, double width,
+                             bool closed) {
+    stroke(points, color, width, closed);
+}
+
+void DrawList::draw_arc(Vec2 center, double radius, double start, double end, int point_count,
+                        const Color& color, double width) {
+    if (radius <= 0 || point_count < 2) {
+        return;
+    }
+    bool full = std::fabs(end - start) >= kTau - 1e-9;
+    if (full) {
+        auto pts = arc_points(center, {radius, radius}, start,
+                              start + kTau * (point_count - 1) / point_count, point_count);
+        stroke(pts, color, width, true);
+        return;
+    }
+    stroke(arc_points(center, {radius, radius}, start, end, point_count), color, width, false);
+}
+
+void DrawList::stroke(const std::vector<Vec2>& points, const Color& color, double width,
+                      bool closed) {
+    Stroke::Mesh mesh = Stroke::polyline(points, width, closed);
+    add_triangles(nullptr, mesh.positions, {}, {color}, mesh.indices);
+}
+
+void DrawList::band(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer,
+                    const Color& inner_color, const Color& outer_color, bool closed) {
+    size_t n = std::min(inner.size(), outer.size());
+    if (n < 2) {
+        return;
+    }
+    std::vector<Vec2> pts;
+    std::vector<Color> colors;
+    pts.reserve(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        pts.push_back(inner[i]);
+        pts.push_back(outer[i]);
+        colors.push_back(inner_color);
+        colors.push_back(outer_color);
+    }
+    std::vector<std::uint32_t> idx;
+    size_t quads = closed ? n : n - 1;
+    for (size_t i = 0; i < quads; ++i) {
+        auto a = static_cast<std::uint32_t>(2 * i);
+        auto b = static_cast<std::uint32_t>(2 * ((i + 1) % n));
+        idx.insert(idx.end(), {a, a + 1, b + 1, a, b + 1, b});
+    }
+    add_triangles(nullptr, pts, {}, colors, idx);
+}
+
+std::vector<Vec2> DrawList::rounded_outline(const Rect2& r, const CornerRadii& radii,
+                                            int corner_points) {
+    Rect2 rect = r.abs();
+    CornerRadii c = fitted(rect, radii);
+    int k = std::max(1, corner_points);
+    Vec2 a = rect.position;
+    Vec2 b = rect.end();
+    struct Corner {
+        Vec2 center;
+        double radius;
+        double start;
+    };
+    const double q = std::numbers::pi / 2;
+    Corner corners[4] = {{{a.x + c.top_left, a.y + c.top_left}, c.top_left, 2 * q},
+                         {{b.x - c.top_right, a.y + c.top_right}, c.top_right, 3 * q},
+                         {{b.x - c.bottom_right, b.y - c.bottom_right}, c.bottom_right, 0},
+                         {{a.x + c.bottom_left, b.y - c.bottom_left}, c.bottom_left, q}};
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(4 * k));
+    for (const Corner& corner : corners) {
+        for (int i = 0; i < k; ++i) {
+            double t = corner.start + (k > 1 ? q * i / (k - 1) : q * 0.5);
+            pts.push_back(corner.center + Vec2{std::cos(t), std::sin(t)} * corner.radius);
+        }
+    }
+    return pts;
+}
+
+void DrawList::draw_rounded_rect(const Rect2& rect, const CornerRadii& radii, const Color& color,
+                                 int corner_points) {
+    if (!rect.abs().has_area()) {
+        return;
+    }
+    auto pts = rounded_outline(rect, radii, corner_points);
+    add_triangles(nullptr, pts, {}, {color}, fan(pts.size()));
+}
+
+void DrawList::draw_rounded_border(const Rect2& r, const CornerRadii& radii,
+                                   const SideWidths& w, const Color& color, int corner_points) {
+    Rect2 rect = r.abs();
+    if (!rect.has_area()) {
+        return;
+    }
+    Rect2 inner_rect = rect.grow_sides(-w.left, -w.top, -w.right, -w.bottom);
+    if (!inner_rect.has_area()) {
+        draw_rounded_rect(rect, radii, color, corner_points);
+        return;
+    }
+    CornerRadii outer_r = fitted(rect, radii);
+    CornerRadii inner_r{std::max(0.0, outer_r.top_left - std::max(w.left, w.top)),
+                        std::max(0.0, outer_r.top_right - std::max(w.right, w.top)),
+                        std::max(0.0, outer_r.bottom_right - std::max(w.right, w.bottom)),
+                        std::max(0.0, outer_r.bottom_left - std::max(w.left, w.bottom))};
+    band(rounded_outline(inner_rect, inner_r, corner_points),
+         rounded_outline(rect, outer_r, corner_points), color, color, true);
+}
+
+void DrawList::draw_shadow(const Rect2& r, const CornerRadii& radii, const Color& color,
+                           double size, Vec2 offset, int corner_points) {
+    Rect2 rect = r.abs();
+    rect.position += offset;
+    if (!rect.has_area()) {
+        return;
+    }
+    auto inner = rounded_outline(rect, radii, corner_points);
+    add_triangles(nullptr, inner, {}, {color}, fan(inner.size()));
+    if (size <= 0) {
+        return;
+    }
+    CornerRadii c = fitted(rect, radii);
+    CornerRadii grown{c.top_left + size, c.top_right + size, c.bottom_right + size,
+                      c.bottom_left + size};
+    band(inner, rounded_outline(rect.grow(size), grown, corner_points), color,
+         color.with_alpha(0), true);
+}
+
+void DrawList::draw_texture(const std::shared_ptr<Texture>& texture, Vec2 position,
+                            const Color& tint) {
+    if (texture) {
+        draw_texture_rect(texture, Rect2(position, texture->size()), tint);
+    }
+}
+
+void DrawList::draw_texture_rect(const std::shared_ptr<Texture>& texture, const Rect2& rect,
+                                 const Color& tint, bool flip_h, bool flip_v) {
+    if (texture) {
+        draw_texture_rect_region(texture, rect, Rect2({0, 0}, texture->size()), tint, flip_h,
+                                 flip_v);
+    }
+}
+
+void DrawList::draw_texture_rect_region(const std::shared_ptr<Texture>& texture,
+                                        const Rect2& rect, const Rect2& source, const Color& tint,
+                                        bool flip_h, bool flip_v) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) {
+        return;
+    }
+    if (rect.size.x < 0) {
+        flip_h = !flip_h;
+    }
+    if (rect.size.y < 0) {
+        flip_v = !flip_v;
+    }
+    Rect2 dst = rect.abs();
+    double u0 = source.position.x / texture->width();
+    double v0 = source.position.y / texture->height();
+    double u1 = source.end().x / texture->width();
+    double v1 = source.end().y / texture->height();
+    if (flip_h) {
+        std::swap(u0, u1);
+    }
+    if (flip_v) {
+        std::swap(v0, v1);
+    }
+    Vec2 a = dst.position;
+    Vec2 b = dst.end();
+    add_triangles(texture, {a, {b.x, a.y}, b, {a.x, b.y}}, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}},
+                  {tint}, {0, 1, 2, 0, 2, 3});
+}
+
+void DrawList::draw_mesh(const std::shared_ptr<Texture>& texture,
+                         const std::vector<Vec2>& positions, const std::vector<Vec2>& uvs,
+                         const std::vector<std::uint32_t>& indices,
+                         const std::vector<Color>& colors) {
+    add_triangles(texture, positions, uvs, colors, indices);
+}
+
+Rect2 DrawList::bounds() const {
+    if (vertices_.empty()) {
+        return {};
+    }
+    Rect2 r({vertices_[0].x, vertices_[0].y}, {0, 0});
+    for (const DrawVertex& v : vertices_) {
+        r = r.expand({v.x, v.y});
+    }
+    return r;
+}
+
+}  // namespace engine

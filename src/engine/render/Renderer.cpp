@@ -1,0 +1,198 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "engine/io/Log.h"
+#include "engine/render/GlContext.h"
+
+namespace engine {
+
+std::unique_ptr<Renderer> Renderer::create() {
+    if (!GlContext::has_current()) {
+        log_error("Renderer: no GL context");
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->default_shader_ = Shader::from_source(Shader::default_fragment(), "canvas");
+    r->white_ = Texture::from_image(Image(1, 1, Pixel{255, 255, 255, 255}));
+    if (!r->default_shader_ || !r->white_) {
+        return nullptr;
+    }
+    glGenVertexArrays(1, &r->vao_);
+    glGenBuffers(1, &r->vbo_);
+    glGenBuffers(1, &r->ebo_);
+    glBindVertexArray(r->vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, r->vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->ebo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    return r;
+}
+
+Renderer::~Renderer() {
+    if (!GlContext::has_current()) {
+        return;
+    }
+    if (vao_ != 0) {
+        glDeleteVertexArrays(1, &vao_);
+    }
+    if (vbo_ != 0) {
+        glDeleteBuffers(1, &vbo_);
+    }
+    if (ebo_ != 0) {
+        glDeleteBuffers(1, &ebo_);
+    }
+}
+
+void Renderer::begin_frame() {
+    last_stats_ = stats_;
+    stats_ = Stats{};
+}
+
+double Renderer::time() const {
+    if (time_override_ >= 0) {
+        return time_override_;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void Renderer::use_program(const Shader& shader, const RenderTarget& target, double view_scale) {
+    glUseProgram(shader.program());
+    glUniform2f(shader.uniform_location("u_screen_size"), static_cast<float>(target.width()),
+                static_cast<float>(target.height()));
+    glUniform1f(shader.uniform_location("u_view_scale"),
+                static_cast<float>(view_scale > 0 ? view_scale : 1.0));
+    glUniform1f(shader.uniform_location("u_time"), static_cast<float>(time()));
+}
+
+void Renderer::copy_screen(const RenderTarget& target) {
+    if (!screen_copy_) {
+        screen_copy_ = RenderTarget::create(target.width(), target.height(), 0);
+    } else {
+        screen_copy_->resize(target.width(), target.height());
+    }
+    if (!screen_copy_) {
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.draw_framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen_copy_->resolved_framebuffer());
+    glBlitFramebuffer(0, 0, target.width(), target.height(), 0, 0, target.width(),
+                      target.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    target.bind();
+    ++stats_.screen_copies;
+}
+
+void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_scale) {
+    if (batch.indices().empty()) {
+        return;
+    }
+    target.bind();
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(Vertex)),
+                 batch.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batch.indices().size() * sizeof(std::uint32_t)),
+                 batch.indices().data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+
+    const Shader* bound = nullptr;
+    const Material* applied = nullptr;
+    BlendMode blend = BlendMode::Add;  // forces the first set-up
+    bool first = true;
+    for (const Batch& b : batch.batches()) {
+        if (b.index_count == 0) {
+            continue;
+        }
+        const Shader* shader = b.material != nullptr && b.material->shader()
+                                   ? b.material->shader().get()
+                                   : default_shader_.get();
+        if (b.material != nullptr && b.material->reads_screen()) {
+            copy_screen(target);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, screen_copy_ ? screen_copy_->texture()->id() : 0);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        if (shader != bound) {
+            use_program(*shader, target, view_scale);
+            bound = shader;
+            applied = nullptr;
+        }
+        if (b.material != applied) {
+            if (b.material != nullptr) {
+                b.material->apply();
+            }
+            applied = b.material;
+        }
+        BlendMode want = b.material != nullptr ? b.material->blend() : BlendMode::Mix;
+        if (first || want != blend) {
+            switch (want) {
+                case BlendMode::Mix:
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                        GL_ONE_MINUS_SRC_ALPHA);
+                    break;
+                case BlendMode::Add:
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                    break;
+                case BlendMode::Multiply:
+                    glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+                    break;
+            }
+            blend = want;
+            first = false;
+        }
+        if (b.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(b.clip->x, b.clip->y, b.clip->w, b.clip->h);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, b.texture != nullptr ? b.texture->id() : white_->id());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first_index) *
+                                               sizeof(std::uint32_t)));
+        ++stats_.draw_calls;
+        ++stats_.batches;
+        stats_.triangles += static_cast<int>(b.index_count / 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void Renderer::present(const RenderTarget& source, int window_width, int window_height,
+                       const PixelRect& d) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.draw_framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_width, window_height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    bool same_size = d.w == source.width() && d.h == source.height();
+    // Our targets keep row 0 on top; the window's row 0 is at the bottom.
+    int y0 = window_height - d.y;
+    int y1 = window_height - d.y - d.h;
+    // A multisampled buffer can only be blitted unscaled and unflipped: resolve first.
+    if (source.samples() > 0) {
+        source.resolve();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source.resolved_framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    }
+    glBlitFramebuffer(0, 0, source.width(), source.height(), d.x, y0, d.x + d.w, y1,
+                      GL_COLOR_BUFFER_BIT, same_size ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine

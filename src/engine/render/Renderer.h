@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/render/FrameBatch.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The GL side of drawing: uploads a frame's batched geometry and issues one
+// draw call per batch into a render target, binding pictures, materials,
+// clips and blending; gives screen-reading shaders a copy of the frame so far.
+// Counts draw calls per frame for the debug overlay.
+class Renderer final {
+public:
+    struct Stats {
+        int draw_calls = 0;
+        int batches = 0;
+        int triangles = 0;
+        int screen_copies = 0;
+    };
+
+    // Null, with a log line, when no GL context is current or the built-in
+    // shader fails.
+    static std::unique_ptr<Renderer> create();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Starts counting a new frame.
+    void begin_frame();
+    // Draws `batch` over what `target` holds. `view_scale` is target pixels
+    // per view unit (shaders see positions in both).
+    void draw(const FrameBatch& batch, RenderTarget& target, double view_scale = 1.0);
+    // Copies `source` (resolved) stretched into a rectangle of the window's
+    // framebuffer (0), whose row 0 is at the bottom.
+    void present(const RenderTarget& source, int window_width, int window_height,
+                 const PixelRect& destination);
+
+    // The figures of the frame since `begin_frame`, and of the last whole one.
+    const Stats& stats() const { return stats_; }
+    const Stats& last_frame_stats() const { return last_stats_; }
+
+    // Seconds handed to shaders as u_time; tests may pin it.
+    double time() const;
+    void set_time_override(double seconds) { time_override_ = seconds; }
+
+    const std::shared_ptr<Texture>& white_texture() const { return white_; }
+    const std::shared_ptr<Shader>& default_shader() const { return default_shader_; }
+
+private:
+    Renderer() = default;
+    void copy_screen(const RenderTarget& target);
+    void use_program(const Shader& shader, const RenderTarget& target, double view_scale);
+
+    std::shared_ptr<Shader> default_shader_;
+    std::shared_ptr<Texture> white_;
+    std::unique_ptr<RenderTarget> screen_copy_;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    unsigned ebo_ = 0;
+    Stats stats_;
+    Stats last_stats_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double time_override_ = -1;
+};
+
+}  // namespace engine

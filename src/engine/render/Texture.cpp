@@ -1,0 +1,83 @@
+#include "engine/render/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/render/GlContext.h"
+
+namespace engine {
+
+namespace {
+
+unsigned make_texture(Texture::Filter filter, bool repeat) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    GLint f = filter == Texture::Filter::Linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return id;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::from_image(const Image& image, Filter filter, bool repeat) {
+    if (image.empty() || !GlContext::has_current()) {
+        return nullptr;
+    }
+    std::shared_ptr<Texture> t(new Texture());
+    t->id_ = make_texture(filter, repeat);
+    t->update(image);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::create_empty(int width, int height, Filter filter) {
+    if (width <= 0 || height <= 0 || !GlContext::has_current()) {
+        return nullptr;
+    }
+    std::shared_ptr<Texture> t(new Texture());
+    t->id_ = make_texture(filter, false);
+    t->width_ = width;
+    t->height_ = height;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    ++t->version_;
+    return t;
+}
+
+Texture::~Texture() {
+    if (id_ != 0 && GlContext::has_current()) {
+        GLuint id = id_;
+        glDeleteTextures(1, &id);
+    }
+}
+
+void Texture::update(const Image& image) {
+    if (image.empty() || id_ == 0) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.data());
+    width_ = image.width();
+    height_ = image.height();
+    ++version_;
+}
+
+bool Texture::update_region(int x, int y, const Image& image) {
+    if (image.empty() || id_ == 0 || x < 0 || y < 0 || x + image.width() > width_ ||
+        y + image.height() > height_) {
+        return false;
+    }
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.data());
+    ++version_;
+    return true;
+}
+
+}  // namespace engine

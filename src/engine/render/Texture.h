@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Vec2.h"
+#include "engine/image/Image.h"
+
+namespace engine {
+
+// A picture on the GPU: an RGBA8 GL texture with straight alpha, row 0 at the
+// top (v = 0), the same for uploaded pictures and render targets. Made and
+// used on the main thread only; released with the GL context still current.
+class Texture final {
+public:
+    enum class Filter { Linear, Nearest };
+
+    // Null when the image is empty or no GL context is current.
+    static std::shared_ptr<Texture> from_image(const Image& image, Filter filter = Filter::Linear,
+                                               bool repeat = false);
+    // Uninitialised pixels, for render targets and screen copies.
+    static std::shared_ptr<Texture> create_empty(int width, int height,
+                                                 Filter filter = Filter::Linear);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    unsigned id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 size() const { return {static_cast<double>(width_), static_cast<double>(height_)}; }
+
+    // Replaces the pixels (and the size, when the image's differs).
+    void update(const Image& image);
+    // Replaces a part; parts outside the texture are refused.
+    bool update_region(int x, int y, const Image& image);
+    // Bumped by every upload, so holders of copies (glyph atlases) can tell.
+    unsigned version() const { return version_; }
+
+private:
+    Texture() = default;
+    unsigned id_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    unsigned version_ = 0;
+};
+
+}  // namespace engine
