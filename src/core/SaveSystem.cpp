@@ -38,7 +38,9 @@ bool old_shape_is_sound(const Value& document, std::int64_t version) {
 }
 
 void step_1(Value& doc) {
-    for (auto& [key, value] : SaveSystem::default_data().items()) {
+    // Held in a local: iterating the items of a temporary would read freed memory.
+    const Value fresh = SaveSystem::default_data();
+    for (const auto& [key, value] : fresh.items()) {
         if (!doc.contains(key))
             doc[key] = value;
     }

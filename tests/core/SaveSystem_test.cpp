@@ -15,7 +15,9 @@ using engine::Value;
 
 constexpr double kNow = 1'700'000'000.0;
 
-Value json(const char* text) { return *engine::parse_json(text); }
+Value json(const char* text) {
+    return *engine::parse_json(text);
+}
 
 Value migrated(const Value& doc) {
     auto out = SaveSystem::migrate_at(doc, kNow);
@@ -46,37 +48,53 @@ void expect_subset(const Value& actual, const Value& expected, const std::string
 
 TEST(SaveSystemMigrate, StepsTable) {
     const std::vector<MigrationCase> cases = {
-        {"boat levels 2/1", R"({"save_version": 5, "equipment": {"boot_level": 2, "uboot_level": 1}})",
+        {"boat levels 2/1",
+         R"({"save_version": 5, "equipment": {"boot_level": 2, "uboot_level": 1}})",
          R"({"save_version": 8, "equipment": {"ruderboot_level": 4, "schiff_level": 3, "uboot_level": 3}})",
          {"equipment/boot_level"}},
-        {"boat levels clamp 7/9", R"({"save_version": 5, "equipment": {"boot_level": 7, "uboot_level": 9}})",
+        {"boat levels clamp 7/9",
+         R"({"save_version": 5, "equipment": {"boot_level": 7, "uboot_level": 9}})",
          R"({"equipment": {"ruderboot_level": 4, "schiff_level": 7, "uboot_level": 7}})",
          {"equipment/boot_level"}},
-        {"boat levels 1/0 and reals", R"({"save_version": 5.0, "equipment": {"boot_level": 1.9}})",
-         R"({"equipment": {"ruderboot_level": 4, "schiff_level": 0, "uboot_level": 0}})", {}},
+        {"boat levels 1/0 and reals",
+         R"({"save_version": 5.0, "equipment": {"boot_level": 1.9}})",
+         R"({"equipment": {"ruderboot_level": 4, "schiff_level": 0, "uboot_level": 0}})",
+         {}},
         {"boat levels replace what the keys held",
          R"({"save_version": 5, "equipment": {"boot_level": 0, "schiff_level": 9, "ruderboot_level": 2}})",
-         R"({"equipment": {"ruderboot_level": 0, "schiff_level": 0, "uboot_level": 0}})", {}},
-        {"treasure removed", R"({"save_version": 4, "treasure_coins": 5,
+         R"({"equipment": {"ruderboot_level": 0, "schiff_level": 0, "uboot_level": 0}})",
+         {}},
+        {"treasure removed",
+         R"({"save_version": 4, "treasure_coins": 5,
             "worlds": {"a": {"stars": 2, "treasure_found": true}, "b": 3}})",
-         R"({"worlds": {"a": {"stars": 2}, "b": 3}})", {"treasure_coins", "worlds/a/treasure_found"}},
-        {"step 3 fills inside existing keys", R"({"save_version": 2, "profil": {"name": "Ida"},
+         R"({"worlds": {"a": {"stars": 2}, "b": 3}})",
+         {"treasure_coins", "worlds/a/treasure_found"}},
+        {"step 3 fills inside existing keys",
+         R"({"save_version": 2, "profil": {"name": "Ida"},
             "audio": {"musik": false}})",
          R"({"prisma_shells": 0, "prisma_meta": {"pity": 0}, "daily": {"date": "", "dives": 0},
             "profil": {"name": "Ida", "lieblingsabzeichen": []},
             "audio": {"musik": false, "musik_staerke": 0.45, "effekt_staerke": 0.8},
-            "statistik": {"tauchgaenge": 0}, "erfolge": [], "sightings": {},
+            "statistik": {"tauchgaenge": 0}, "erfolge": [],
             "equipment": {"uboot_level": 0, "ruderboot_level": 0, "schiff_level": 0}})",
-         {"equipment/boot_level", "audio/effekte"}},
-        {"step 1 adds keys but fills nothing inside", R"({"equipment": {"camera_level": 3}})",
+         // Steps 1 and 2 do not run for a version-2 document.
+         {"equipment/boot_level", "audio/effekte", "sightings", "shells"}},
+        {"step 1 adds keys but fills nothing inside",
+         R"({"equipment": {"camera_level": 3}})",
          R"({"equipment": {"camera_level": 3, "ruderboot_level": 0}, "shells": 0, "tour": {}})",
          {"equipment/suit_level", "equipment/lens"}},
-        {"existing keys are kept", R"({"save_version": 3, "statistik": {"x": 1}, "erfolge": ["a"]})",
-         R"({"statistik": {"x": 1}, "erfolge": ["a"]})", {"statistik/tauchgaenge"}},
-        {"newer format passes", R"({"save_version": 9, "booster": 4, "neu": 1})",
-         R"({"save_version": 9, "booster": 4, "neu": 1})", {"shells"}},
-        {"booster list untouched", R"({"save_version": 6, "booster": [{"art": "pro", "bis": -1}]})",
-         R"({"save_version": 8})", {}},
+        {"existing keys are kept",
+         R"({"save_version": 3, "statistik": {"x": 1}, "erfolge": ["a"]})",
+         R"({"statistik": {"x": 1}, "erfolge": ["a"]})",
+         {"statistik/tauchgaenge"}},
+        {"newer format passes",
+         R"({"save_version": 9, "booster": 4, "neu": 1})",
+         R"({"save_version": 9, "booster": 4, "neu": 1})",
+         {"shells"}},
+        {"booster list untouched",
+         R"({"save_version": 6, "booster": [{"art": "pro", "bis": -1}]})",
+         R"({"save_version": 8})",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,17 +133,17 @@ TEST(SaveSystemMigrate, FoodCountBecomesEntriesExpiringInThreeHours) {
 }
 
 TEST(SaveSystemMigrate, LeavesTheArgumentAsItWas) {
-    const Value doc = json(R"({"save_version": 5, "equipment": {"boot_level": 2}, "treasure_coins": 1})");
+    const Value doc =
+        json(R"({"save_version": 5, "equipment": {"boot_level": 2}, "treasure_coins": 1})");
     const Value before = doc;
     migrated(doc);
     EXPECT_EQ(doc, before);
 }
 
 TEST(SaveSystemMigrate, RefusesDocumentsItCannotBringForward) {
-    for (const char* text :
-         {"[]", "42", "\"x\"", "null", R"({"save_version": 5, "profil": []})",
-          R"({"save_version": 2, "audio": 3})", R"({"equipment": "x"})",
-          R"({"save_version": 4, "worlds": [1]})", R"({"profil": null})"}) {
+    for (const char* text : {"[]", "42", "\"x\"", "null", R"({"save_version": 5, "profil": []})",
+                             R"({"save_version": 2, "audio": 3})", R"({"equipment": "x"})",
+                             R"({"save_version": 4, "worlds": [1]})", R"({"profil": null})"}) {
         EXPECT_FALSE(SaveSystem::migrate_at(json(text), kNow).has_value()) << text;
     }
     // From version 6 on no step reaches into those keys.
@@ -183,7 +201,8 @@ TEST_F(SaveSystemFiles, BackupHoldsWhatThePreviousSaveWrote) {
 }
 
 TEST_F(SaveSystemFiles, OldDocumentLoadsMigratedAndStaysOldOnDisk) {
-    const std::string old = R"({"save_version": 5, "shells": 40.0, "equipment": {"boot_level": 2}})";
+    const std::string old =
+        R"({"save_version": 5, "shells": 40.0, "equipment": {"boot_level": 2}})";
     engine::write_text(save(), old);
     SaveSystem s = make();
     s.load_game();
@@ -202,8 +221,10 @@ TEST_F(SaveSystemFiles, UnreadableSaveFallsBackToTheBackupAndNeverReplacesIt) {
     ASSERT_TRUE(first.save_game());  // backup now holds shells 7
     const std::string good_backup = text_of(first.backup_path());
 
-    for (const char* broken : {"{\"shells\": 9", "[1, 2, 3]", "17", R"({"save_version": 3, "audio": []})"}) {
+    for (const char* broken :
+         {"{\"shells\": 9", "[1, 2, 3]", "17", R"({"save_version": 3, "audio": []})"}) {
         SCOPED_TRACE(broken);
+        std::filesystem::remove(first.unreadable_path());
         engine::write_text(save(), broken);
         engine::LogCapture log;
         SaveSystem s = make();
@@ -214,7 +235,9 @@ TEST_F(SaveSystemFiles, UnreadableSaveFallsBackToTheBackupAndNeverReplacesIt) {
 
         ASSERT_TRUE(s.save_game());
         EXPECT_EQ(text_of(s.backup_path()), good_backup);
-        EXPECT_EQ(text_of(s.unreadable_path()), broken);
+        // Like the backup rule, text of 2 characters or fewer is not worth keeping.
+        const bool kept = std::string(broken).size() > 2;
+        EXPECT_EQ(text_of(s.unreadable_path()), kept ? std::string(broken) : "<missing>");
     }
 }
 
@@ -234,8 +257,8 @@ TEST_F(SaveSystemFiles, WriteFailureIsLoggedAndKeepsTheDocument) {
     s.data()["shells"] = 5;
     engine::LogCapture log;
     EXPECT_FALSE(s.save_game());
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Speicherstand nicht schreibbar: " +
-                                                          s.save_path().string()));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+                             "Speicherstand nicht schreibbar: " + s.save_path().string()));
     EXPECT_EQ(engine::as_int(s.data()["shells"]), 5);
 }
 
