@@ -24,8 +24,8 @@ std::unique_ptr<AsyncReadback> AsyncReadback::start(const RenderTarget& target, 
     r->frames_left_ = std::max(0, min_frames);
     glGenBuffers(1, &r->pbo_);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, r->pbo_);
-    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(r->width_) * r->height_ * 4,
-                 nullptr, GL_STREAM_READ);
+    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(r->width_) * r->height_ * 4, nullptr,
+                 GL_STREAM_READ);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved_framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x0, y0, r->width_, r->height_, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -75,8 +75,8 @@ std::optional<Image> AsyncReadback::take() {
     done_ = true;
     glBindBuffer(GL_PIXEL_PACK_BUFFER, pbo_);
     size_t bytes = static_cast<size_t>(width_) * height_ * 4;
-    const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0,
-                                          static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+    const void* mapped =
+        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
     std::optional<Image> out;
     if (mapped != nullptr) {
         std::vector<std::uint8_t> rgba(bytes);

@@ -14,8 +14,8 @@ namespace engine {
 class AsyncReadback final {
 public:
     // Null when the region misses the target or no GL context is current.
-    static std::unique_ptr<AsyncReadback> start(const RenderTarget& target, int x, int y,
-                                                int width, int height, int min_frames = 2);
+    static std::unique_ptr<AsyncReadback> start(const RenderTarget& target, int x, int y, int width,
+                                                int height, int min_frames = 2);
     ~AsyncReadback();
     AsyncReadback(const AsyncReadback&) = delete;
     AsyncReadback& operator=(const AsyncReadback&) = delete;

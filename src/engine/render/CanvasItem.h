@@ -69,6 +69,8 @@ public:
     }
     // Rebuilds the list when asked to; the renderer calls this once per frame.
     const DrawList& draw_list();
+    // Times the list was rebuilt, so callers can tell a redraw happened.
+    int redraw_count() const { return redraw_count_; }
 
     // --- transforms ------------------------------------------------------
     // This item's own transform in its parent (identity here).
@@ -93,8 +95,8 @@ public:
 
     // The layer this item draws in; null for the default layer.
     CanvasLayer* canvas_layer() const;
-    // The viewport it draws into: the nearest Viewport above it, else the
-    // tree's main viewport; null outside a tree without one.
+    // The off-screen viewport it draws into: the nearest Viewport above it;
+    // null for the window's own view.
     Viewport* viewport() const;
     // The parent when it is a canvas item (the chain that passes transforms).
     CanvasItem* parent_item() const;
@@ -108,7 +110,6 @@ protected:
             draw_fn_(list);
         }
     }
-    void enter_tree() override { dirty_ = true; }
 
 private:
     bool visible_ = true;
@@ -121,6 +122,7 @@ private:
     std::function<void(DrawList&)> draw_fn_;
     DrawList list_;
     bool dirty_ = true;
+    int redraw_count_ = 0;
 };
 
 }  // namespace engine

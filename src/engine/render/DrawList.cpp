@@ -37,7 +37,8 @@ std::vector<Vec2> ellipse_points(Vec2 center, Vec2 radii, int count) {
 std::vector<std::uint32_t> fan(size_t n) {
     std::vector<std::uint32_t> idx;
     for (size_t i = 1; i + 1 < n; ++i) {
-        idx.insert(idx.end(), {0u, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)});
+        idx.insert(idx.end(),
+                   {0u, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)});
     }
     return idx;
 }
@@ -113,8 +114,7 @@ void DrawList::add_triangles(const std::shared_ptr<Texture>& texture,
 }
 
 void DrawList::draw_polygon(const std::vector<Vec2>& points, const Color& color,
-                            const std::vector<Vec2>& uvs,
-                            const std::shared_ptr<Texture>& texture) {
+                            const std::vector<Vec2>& uvs, const std::shared_ptr<Texture>& texture) {
     draw_polygon_colors(points, {color}, uvs, texture);
 }
 
@@ -137,8 +137,7 @@ void DrawList::draw_rect(const Rect2& r, const Color& color, bool filled, double
 }
 
 int DrawList::circle_points(double radius) {
-    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radius, 0.0)) * 4.0)), 12,
-                      128);
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radius, 0.0)) * 4.0)), 12, 128);
 }
 
 void DrawList::draw_circle(Vec2 center, double radius, const Color& color, int points) {
@@ -172,8 +171,7 @@ void DrawList::draw_line(Vec2 from, Vec2 to, const Color& color, double width) {
     stroke({from, to}, color, width, false);
 }
 
-void DrawList::draw_dashed_line(Vec2 from, Vec2 to, const Color& color, double width,
-                                double dash) {
+void DrawList::draw_dashed_line(Vec2 from, Vec2 to, const Color& color, double width, double dash) {
     double length = from.distance_to(to);
     if (length <= 0) {
         return;
@@ -276,8 +274,8 @@ void DrawList::draw_rounded_rect(const Rect2& rect, const CornerRadii& radii, co
     add_triangles(nullptr, pts, {}, {color}, fan(pts.size()));
 }
 
-void DrawList::draw_rounded_border(const Rect2& r, const CornerRadii& radii,
-                                   const SideWidths& w, const Color& color, int corner_points) {
+void DrawList::draw_rounded_border(const Rect2& r, const CornerRadii& radii, const SideWidths& w,
+                                   const Color& color, int corner_points) {
     Rect2 rect = r.abs();
     if (!rect.has_area()) {
         return;
@@ -311,8 +309,8 @@ void DrawList::draw_shadow(const Rect2& r, const CornerRadii& radii, const Color
     CornerRadii c = fitted(rect, radii);
     CornerRadii grown{c.top_left + size, c.top_right + size, c.bottom_right + size,
                       c.bottom_left + size};
-    band(inner, rounded_outline(rect.grow(size), grown, corner_points), color,
-         color.with_alpha(0), true);
+    band(inner, rounded_outline(rect.grow(size), grown, corner_points), color, color.with_alpha(0),
+         true);
 }
 
 void DrawList::draw_texture(const std::shared_ptr<Texture>& texture, Vec2 position,
@@ -330,9 +328,9 @@ void DrawList::draw_texture_rect(const std::shared_ptr<Texture>& texture, const 
     }
 }
 
-void DrawList::draw_texture_rect_region(const std::shared_ptr<Texture>& texture,
-                                        const Rect2& rect, const Rect2& source, const Color& tint,
-                                        bool flip_h, bool flip_v) {
+void DrawList::draw_texture_rect_region(const std::shared_ptr<Texture>& texture, const Rect2& rect,
+                                        const Rect2& source, const Color& tint, bool flip_h,
+                                        bool flip_v) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) {
         return;
     }

@@ -81,8 +81,8 @@ public:
     void draw_circle(Vec2 center, double radius, const Color& color, int points = 0);
     void draw_ellipse(Vec2 center, Vec2 radii, const Color& color, int points = 0);
     // A filled band between two radii from `start` to `end` (radians).
-    void draw_ring(Vec2 center, double inner_radius, double outer_radius, double start,
-                   double end, int point_count, const Color& color);
+    void draw_ring(Vec2 center, double inner_radius, double outer_radius, double start, double end,
+                   int point_count, const Color& color);
 
     // --- lines ----------------------------------------------------------
     void draw_line(Vec2 from, Vec2 to, const Color& color, double width = 1.0);
@@ -101,12 +101,11 @@ public:
     void draw_rounded_rect(const Rect2& rect, const CornerRadii& radii, const Color& color,
                            int corner_points = 8);
     // A border inside the rectangle's edge, following its rounded corners.
-    void draw_rounded_border(const Rect2& rect, const CornerRadii& radii,
-                             const SideWidths& widths, const Color& color,
-                             int corner_points = 8);
+    void draw_rounded_border(const Rect2& rect, const CornerRadii& radii, const SideWidths& widths,
+                             const Color& color, int corner_points = 8);
     // A soft shadow: `color` under the (offset) box fading to clear over `size`.
-    void draw_shadow(const Rect2& rect, const CornerRadii& radii, const Color& color,
-                     double size, Vec2 offset = {}, int corner_points = 8);
+    void draw_shadow(const Rect2& rect, const CornerRadii& radii, const Color& color, double size,
+                     Vec2 offset = {}, int corner_points = 8);
 
     // --- pictures -------------------------------------------------------
     void draw_texture(const std::shared_ptr<Texture>& texture, Vec2 position,
@@ -116,8 +115,8 @@ public:
                            const Color& tint = {}, bool flip_h = false, bool flip_v = false);
     // `source` in the picture's pixels.
     void draw_texture_rect_region(const std::shared_ptr<Texture>& texture, const Rect2& rect,
-                                  const Rect2& source, const Color& tint = {},
-                                  bool flip_h = false, bool flip_v = false);
+                                  const Rect2& source, const Color& tint = {}, bool flip_h = false,
+                                  bool flip_v = false);
     // Triangles with picture coordinates; `colors` empty (white), one, or one
     // per position. Indices outside the positions drop the mesh.
     void draw_mesh(const std::shared_ptr<Texture>& texture, const std::vector<Vec2>& positions,

@@ -28,9 +28,9 @@ std::unique_ptr<GlContext> GlContext::create(const Options& options) {
         // Multisampling is taken where offered; without it the picture is still right.
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        out->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
-                                        SDL_WINDOWPOS_UNDEFINED, options.width, options.height,
-                                        flags);
+        out->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                             SDL_WINDOWPOS_UNDEFINED, options.width, options.height, flags);
     }
     if (out->window_ == nullptr) {
         log_error(std::string("GL: no window: ") + SDL_GetError());
@@ -56,9 +56,13 @@ GlContext::~GlContext() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GlContext::make_current() { SDL_GL_MakeCurrent(window_, context_); }
+void GlContext::make_current() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
 
-void GlContext::swap() { SDL_GL_SwapWindow(window_); }
+void GlContext::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 int GlContext::drawable_width() const {
     int w = 0;
@@ -82,6 +86,8 @@ std::string GlContext::renderer_name() {
     return name != nullptr ? name : "";
 }
 
-bool GlContext::has_current() { return SDL_GL_GetCurrentContext() != nullptr; }
+bool GlContext::has_current() {
+    return SDL_GL_GetCurrentContext() != nullptr;
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height, int sa
     return t;
 }
 
-RenderTarget::~RenderTarget() { release(); }
+RenderTarget::~RenderTarget() {
+    release();
+}
 
 bool RenderTarget::allocate() {
     texture_ = Texture::create_empty(width_, height_);
@@ -42,8 +44,7 @@ bool RenderTarget::allocate() {
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width_, height_);
         glGenFramebuffers(1, &msaa_fbo_);
         glBindFramebuffer(GL_FRAMEBUFFER, msaa_fbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  msaa_rbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaa_rbo_);
         ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -88,8 +88,8 @@ void Renderer::copy_screen(const RenderTarget& target) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.draw_framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen_copy_->resolved_framebuffer());
-    glBlitFramebuffer(0, 0, target.width(), target.height(), 0, 0, target.width(),
-                      target.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, target.width(), target.height(), 0, 0, target.width(), target.height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     target.bind();
     ++stats_.screen_copies;
 }

@@ -79,9 +79,13 @@ std::string Shader::fragment_text(std::string_view fragment_source) {
     return std::string(kVersion) + kFragmentHeader + std::string(fragment_source);
 }
 
-const char* Shader::vertex_text() { return kVertex; }
+const char* Shader::vertex_text() {
+    return kVertex;
+}
 
-const char* Shader::default_fragment() { return kDefaultFragment; }
+const char* Shader::default_fragment() {
+    return kDefaultFragment;
+}
 
 std::shared_ptr<Shader> Shader::from_source(std::string_view fragment_source, std::string name) {
     if (!GlContext::has_current()) {

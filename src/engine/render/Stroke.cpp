@@ -76,7 +76,8 @@ Stroke::Mesh Stroke::polyline(const std::vector<Vec2>& input, double width, bool
         // Bevel: the outer side gets two corners and a filling triangle; the
         // inner corner is shared, kept within the shorter neighbouring segment.
         double turn = dir[a].cross(dir[b]);
-        double inner_len = std::min(miter, std::sqrt(h * h + std::pow(std::min(len[a], len[b]), 2)));
+        double inner_len =
+            std::min(miter, std::sqrt(h * h + std::pow(std::min(len[a], len[b]), 2)));
         Vec2 inner_dir = cos_half > 1e-6 ? m : Vec2{};
         if (turn > 0) {  // turning toward +normal: the left side is inner
             std::uint32_t i = push(mesh, pts[j] + inner_dir * inner_len);

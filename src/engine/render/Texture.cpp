@@ -41,8 +41,7 @@ std::shared_ptr<Texture> Texture::create_empty(int width, int height, Filter fil
     t->id_ = make_texture(filter, false);
     t->width_ = width;
     t->height_ = height;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     ++t->version_;
     return t;
 }

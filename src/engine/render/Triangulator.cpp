@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-double cross(Vec2 a, Vec2 b, Vec2 c) { return (b - a).cross(c - a); }
+double cross(Vec2 a, Vec2 b, Vec2 c) {
+    return (b - a).cross(c - a);
+}
 
 // Inside or on the border of triangle abc, whose orientation is positive.
 bool in_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {

@@ -1,0 +1,93 @@
+#include "engine/render/CanvasItem.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera2D.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/Viewport.h"
+
+namespace engine {
+
+void CanvasItem::set_visible(bool visible) {
+    if (visible == visible_) {
+        return;
+    }
+    visible_ = visible;
+    visibility_changed.emit();
+}
+
+CanvasItem* CanvasItem::parent_item() const {
+    return dynamic_cast<CanvasItem*>(parent());
+}
+
+bool CanvasItem::is_visible_in_tree() const {
+    for (const CanvasItem* item = this; item != nullptr; item = item->parent_item()) {
+        if (!item->visible_) {
+            return false;
+        }
+    }
+    const CanvasLayer* layer = canvas_layer();
+    return layer == nullptr || layer->is_visible();
+}
+
+Color CanvasItem::final_modulate() const {
+    Color c = modulate_ * self_modulate_;
+    for (const CanvasItem* item = parent_item(); item != nullptr; item = item->parent_item()) {
+        c = item->modulate_ * c;
+    }
+    return c;
+}
+
+void CanvasItem::set_z_index(int z) {
+    z_index_ = std::clamp(z, kZMin, kZMax);
+}
+
+int CanvasItem::absolute_z() const {
+    const CanvasItem* parent = parent_item();
+    int base = z_relative_ && parent != nullptr ? parent->absolute_z() : 0;
+    return std::clamp(base + z_index_, kZMin, kZMax);
+}
+
+const DrawList& CanvasItem::draw_list() {
+    if (dirty_) {
+        dirty_ = false;
+        list_.clear();
+        draw(list_);
+        list_.reset_transform();
+        ++redraw_count_;
+    }
+    return list_;
+}
+
+Transform2D CanvasItem::global_transform() const {
+    const CanvasItem* parent = parent_item();
+    return parent != nullptr ? parent->global_transform() * local_transform() : local_transform();
+}
+
+Transform2D CanvasItem::canvas_transform() const {
+    if (const CanvasLayer* layer = canvas_layer()) {
+        return layer->transform();
+    }
+    if (const Camera2D* camera = Camera2D::current_for(*this)) {
+        return camera->canvas_transform();
+    }
+    return {};
+}
+
+CanvasLayer* CanvasItem::canvas_layer() const {
+    for (Node* n = parent(); n != nullptr; n = n->parent()) {
+        if (auto* layer = dynamic_cast<CanvasLayer*>(n)) {
+            return layer;
+        }
+        if (dynamic_cast<Viewport*>(n) != nullptr) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+Viewport* CanvasItem::viewport() const {
+    return Viewport::of(*this);
+}
+
+}  // namespace engine
