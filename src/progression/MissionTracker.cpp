@@ -1,0 +1,289 @@
+#include "progression/MissionTracker.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+#include "content/Rarity.h"
+#include "engine/io/Translations.h"
+
+namespace glimmaro {
+
+namespace {
+
+using engine::as_int;
+using engine::as_text;
+using engine::member;
+using engine::Value;
+
+constexpr std::array<std::string_view, 5> NOTEN{"keine", "bronze", "silber", "gold", "perfekt"};
+
+int noten_rang(std::string_view note) {
+    for (std::size_t i = 0; i < NOTEN.size(); ++i)
+        if (NOTEN[i] == note)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string gross(std::string_view text) {
+    std::string out(text);
+    for (auto& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+int count_of(const Value& mission) {
+    return static_cast<int>(as_int(member(mission, "count"), 1));
+}
+
+std::string typ_of(const Value& mission) {
+    return as_text(member(mission, "type"));
+}
+
+std::string art_name(const AuftragInhalt& inhalt, const std::string& id) {
+    const auto* art = inhalt.art(id);
+    if (art == nullptr)
+        return id;
+    return engine::tr(art->name_key);
+}
+
+std::string species_name(const AuftragInhalt& inhalt, const Value& mission) {
+    if (!member(mission, "fish").is_string())
+        return "?";
+    return art_name(inhalt, as_text(member(mission, "fish")));
+}
+
+std::string noten_label(const Value& mission) {
+    return engine::tr("GRADE_" + gross(as_text(member(mission, "min_grade"), "gold")));
+}
+
+std::string stufen_label(const Value& mission) {
+    return Rarity::label(as_text(member(mission, "rarity")));
+}
+
+std::vector<std::string> genannte(const Value& mission) {
+    std::vector<std::string> ids;
+    const std::string typ = typ_of(mission);
+    if (typ == MissionTracker::TYPE_SPECIES) {
+        ids.push_back(as_text(member(mission, "fish")));
+    } else if (typ == MissionTracker::TYPE_KOMBI) {
+        for (const auto& id : engine::as_list(member(mission, "fische")))
+            ids.push_back(as_text(id));
+    }
+    return ids;
+}
+
+bool enthaelt(const Value& liste, const std::string& id) {
+    for (const auto& v : engine::as_list(liste))
+        if (v.is_string() && v.get<std::string>() == id)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+MissionTracker::MissionTracker() : MissionTracker(AuftragInhalt::aus_content_db()) {}
+
+MissionTracker::MissionTracker(AuftragInhalt inhalt) : _inhalt(std::move(inhalt)) {}
+
+void MissionTracker::setup(const Value& world_missions, const Value& done_ids, const Value& stand) {
+    _missions = Value::array();
+    _gesehen.clear();
+    for (const auto& m : engine::as_list(world_missions)) {
+        if (!m.is_object())
+            continue;
+        const std::string id = as_text(member(m, "id"));
+        if (enthaelt(done_ids, id))
+            continue;
+        Value kopie = m;
+        kopie["progress"] = as_int(member(stand, id), 0);
+        kopie["done"] = false;
+        _missions.push_back(std::move(kopie));
+    }
+}
+
+Value MissionTracker::on_photo(const Value& result) {
+    for (const auto& e : engine::as_list(member(result, "entries"))) {
+        const std::string id = as_text(member(e, "fish_id"));
+        if (!id.empty())
+            _gesehen.insert(id);
+    }
+    Value fertig = Value::array();
+    for (auto& m : _missions) {
+        if (engine::as_bool(m["done"]))
+            continue;
+        const std::int64_t progress = as_int(m["progress"]) + _credit(m, result);
+        m["progress"] = progress;
+        if (progress >= count_of(m)) {
+            m["done"] = true;
+            fertig.push_back(m);
+        }
+    }
+    return fertig;
+}
+
+int MissionTracker::_credit(const Value& mission, const Value& result) const {
+    const Value& entries = engine::as_list(member(result, "entries"));
+    const std::string typ = typ_of(mission);
+    const int count = count_of(mission);
+    if (typ == TYPE_SPECIES) {
+        const std::string fish = as_text(member(mission, "fish"));
+        for (const auto& e : entries)
+            if (as_text(member(e, "fish_id")) == fish)
+                return 1;
+        return 0;
+    }
+    if (typ == TYPE_GRADE) {
+        // A "min_grade" that names no grade ranks -1 and is met by any entry.
+        const int mindest = noten_rang(as_text(member(mission, "min_grade"), "gold"));
+        for (const auto& e : entries)
+            if (noten_rang(as_text(member(e, "grade"))) >= mindest)
+                return 1;
+        return 0;
+    }
+    if (typ == TYPE_MULTI)
+        return as_int(member(result, "distinct_species")) >= count ? count : 0;
+    if (typ == TYPE_ARTEN) {
+        const auto gesehen = static_cast<std::int64_t>(_gesehen.size());
+        return static_cast<int>(std::max<std::int64_t>(0, gesehen - as_int(member(mission, "progress"))));
+    }
+    if (typ == TYPE_SELTENHEIT) {
+        const std::string stufe = as_text(member(mission, "rarity"));
+        int n = 0;
+        for (const auto& e : entries) {
+            const auto* art = _inhalt.art(as_text(member(e, "fish_id")));
+            if (art != nullptr && art->rarity == stufe)
+                ++n;
+        }
+        return n;
+    }
+    if (typ == TYPE_KOMBI) {
+        for (const auto& id : engine::as_list(member(mission, "fische")))
+            if (_gesehen.count(as_text(id)) == 0)
+                return 0;
+        return count;
+    }
+    return 0;
+}
+
+Value MissionTracker::noch_offen() const {
+    Value out = Value::array();
+    for (const auto& m : _missions)
+        if (!engine::as_bool(member(m, "done")))
+            out.push_back(m);
+    return out;
+}
+
+Value MissionTracker::arten(const Value& mission) {
+    return arten(AuftragInhalt::aus_content_db(), mission);
+}
+
+Value MissionTracker::arten(const AuftragInhalt& inhalt, const Value& mission) {
+    Value out = Value::array();
+    for (const auto& id : genannte(mission))
+        if (inhalt.art(id) != nullptr)
+            out.push_back(id);
+    return out;
+}
+
+bool MissionTracker::schaffbar(const Value& mission, const std::string& welt_id) {
+    const AuftragInhalt inhalt = AuftragInhalt::aus_content_db();
+    return schaffbar(inhalt, mission, welt_id.empty() ? nullptr : inhalt.level(welt_id));
+}
+
+bool MissionTracker::schaffbar(const AuftragInhalt& inhalt, const Value& mission,
+                               const AuftragInhalt::Level* welt) {
+    if (welt == nullptr)
+        return true;
+    std::vector<std::string> vorhanden = welt->spawn;
+    if (!welt->phantom.empty())
+        vorhanden.push_back(welt->phantom);
+    const auto da = [&](const std::string& id) {
+        return std::find(vorhanden.begin(), vorhanden.end(), id) != vorhanden.end();
+    };
+    const std::string typ = typ_of(mission);
+    if (typ == TYPE_SPECIES || typ == TYPE_KOMBI) {
+        const auto ids = genannte(mission);
+        return !ids.empty() && std::all_of(ids.begin(), ids.end(), da);
+    }
+    if (typ == TYPE_SELTENHEIT) {
+        const std::string stufe = as_text(member(mission, "rarity"));
+        return std::any_of(vorhanden.begin(), vorhanden.end(), [&](const std::string& id) {
+            const auto* art = inhalt.art(id);
+            return art != nullptr && art->rarity == stufe;
+        });
+    }
+    return true;
+}
+
+bool MissionTracker::gebietsgebunden(const Value& mission) {
+    const std::string typ = typ_of(mission);
+    return typ == TYPE_SPECIES || typ == TYPE_KOMBI || typ == TYPE_SELTENHEIT;
+}
+
+std::string MissionTracker::kurzform(const Value& mission) {
+    return kurzform(AuftragInhalt::aus_content_db(), mission);
+}
+
+std::string MissionTracker::kurzform(const AuftragInhalt& inhalt, const Value& mission) {
+    const std::string stand = std::to_string(as_int(member(mission, "progress"), 0)) + "/" +
+                              std::to_string(count_of(mission));
+    const std::string typ = typ_of(mission);
+    std::string label;
+    if (typ == TYPE_SPECIES)
+        label = species_name(inhalt, mission);
+    else if (typ == TYPE_GRADE)
+        label = noten_label(mission);
+    else if (typ == TYPE_MULTI)
+        label = engine::tr("UI_MISSION_MULTI_SHORT");
+    else if (typ == TYPE_ARTEN)
+        label = engine::tr("UI_MISSION_ARTEN_SHORT");
+    else if (typ == TYPE_KOMBI)
+        label = engine::tr("UI_MISSION_KOMBI_SHORT");
+    else if (typ == TYPE_SELTENHEIT)
+        label = stufen_label(mission);
+    else
+        return stand;
+    return label + " " + stand;
+}
+
+std::string MissionTracker::describe(const Value& mission) {
+    return describe(AuftragInhalt::aus_content_db(), mission);
+}
+
+std::string MissionTracker::describe(const AuftragInhalt& inhalt, const Value& mission) {
+    const std::string typ = typ_of(mission);
+    const int count = count_of(mission);
+    if (typ == TYPE_SPECIES) {
+        const std::string name = species_name(inhalt, mission);
+        if (count == 1)
+            return engine::tr("UI_MISSION_SPECIES_ONE", {{"name", name}});
+        return engine::tr("UI_MISSION_SPECIES", {{"count", count}, {"name", name}});
+    }
+    if (typ == TYPE_GRADE) {
+        const std::string grade = noten_label(mission);
+        if (count == 1)
+            return engine::tr("UI_MISSION_GRADE_ONE", {{"grade", grade}});
+        return engine::tr("UI_MISSION_GRADE_MANY", {{"count", count}, {"grade", grade}});
+    }
+    if (typ == TYPE_MULTI)
+        return engine::tr("UI_MISSION_MULTI", {{"count", count}});
+    if (typ == TYPE_ARTEN)
+        return engine::tr("UI_MISSION_ARTEN", {{"count", count}});
+    if (typ == TYPE_SELTENHEIT)
+        return engine::tr("UI_MISSION_SELTENHEIT",
+                          {{"count", count}, {"stufe", stufen_label(mission)}});
+    if (typ == TYPE_KOMBI) {
+        std::string namen;
+        for (const auto& id : genannte(mission)) {
+            if (!namen.empty())
+                namen += ", ";
+            namen += art_name(inhalt, id);
+        }
+        return engine::tr("UI_MISSION_KOMBI", {{"namen", namen}});
+    }
+    return "?";
+}
+
+}  // namespace glimmaro
