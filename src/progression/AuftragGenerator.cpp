@@ -123,8 +123,7 @@ Value level_arten(Wuerfel& w, const LevelBestand& b, const std::string& id) {
 }
 
 Value level_multi(Wuerfel& w, const LevelBestand& b, const std::string& id) {
-    const int r =
-        static_cast<int>(b.r.arten("haeufig").size() + b.r.arten("ungewoehnlich").size());
+    const int r = static_cast<int>(b.r.arten("haeufig").size() + b.r.arten("ungewoehnlich").size());
     if (r < 4)
         return {};
     const int c = std::min(w.in(2, AuftragGenerator::MULTI_HOECHSTENS), r);

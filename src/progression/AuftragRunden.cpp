@@ -1,8 +1,11 @@
 #include "progression/AuftragRunden.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
+#include "core/Registry.h"
+#include "core/SaveSystem.h"
 #include "progression/AuftragGenerator.h"
 
 namespace glimmaro {
@@ -13,30 +16,6 @@ using engine::as_int;
 using engine::as_text;
 using engine::member;
 using engine::Value;
-
-struct Datum {
-    std::int64_t jahr;
-    int monat;
-    int tag;
-};
-
-std::int64_t tage_seit_1970(std::int64_t sekunden) {
-    // Cut toward zero, as the week key is defined; dates before 1970 do not occur.
-    return sekunden / 86400;
-}
-
-// Proleptic Gregorian date of a day number (days from 1970-01-01).
-Datum datum_aus_tagen(std::int64_t z) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
-}
 
 bool enthaelt(const Value& liste, const std::string& id) {
     for (const auto& v : engine::as_list(liste))
@@ -67,20 +46,35 @@ const char* zeit_key(const std::string& art) {
 
 AuftragRunden::AuftragRunden(Umgebung umgebung) : _u(std::move(umgebung)) {}
 
-std::string AuftragRunden::tag_schluessel(std::int64_t lokale_sekunden) {
-    const Datum d = datum_aus_tagen(tage_seit_1970(lokale_sekunden));
+AuftragRunden::Umgebung AuftragRunden::aus_registry(const engine::Clock& uhr) {
+    Umgebung u;
+    // Without a save system nothing lasts: the rules then work on a scratch document.
+    auto leer = std::make_shared<Value>(Value::object());
+    u.dokument = [leer]() -> Value& {
+        auto* save = Registry::get<SaveSystem>();
+        return save == nullptr ? *leer : save->data();
+    };
+    u.inhalt = [] { return AuftragInhalt::aus_content_db(); };
+    u.uhr = &uhr;
+    u.speichern = [] {
+        if (auto* save = Registry::get<SaveSystem>())
+            save->save_game();
+    };
+    return u;
+}
+
+std::string AuftragRunden::tag_schluessel(const engine::LocalDate& datum) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(d.jahr), d.monat,
-                  d.tag);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", datum.year, datum.month, datum.day);
     return text;
 }
 
-std::string AuftragRunden::wochen_schluessel(std::int64_t lokale_sekunden) {
-    const std::int64_t tage = tage_seit_1970(lokale_sekunden);
-    const Datum d = datum_aus_tagen(tage);
+std::string AuftragRunden::wochen_schluessel(const engine::LocalDate& datum) {
+    // A key, not a calendar week: it turns on Mondays and at the turn of the year.
+    const std::int64_t tage = engine::Clock::days_from_civil(datum.year, datum.month, datum.day);
     const int w = static_cast<int>(((tage + 3) / 7) % 53 + 1);
     char text[32];
-    std::snprintf(text, sizeof text, "%lld-W%02d", static_cast<long long>(d.jahr), w);
+    std::snprintf(text, sizeof text, "%d-W%02d", datum.year, w);
     return text;
 }
 
@@ -144,11 +138,11 @@ bool AuftragRunden::auftrag_runde_pruefen(const std::string& world_id) {
 }
 
 std::string AuftragRunden::heutiger_tag() const {
-    return tag_schluessel(_u.lokale_sekunden());
+    return tag_schluessel(_u.uhr ? _u.uhr->local_date() : engine::LocalDate{});
 }
 
 std::string AuftragRunden::laufende_woche() const {
-    return wochen_schluessel(_u.lokale_sekunden());
+    return wochen_schluessel(_u.uhr ? _u.uhr->local_date() : engine::LocalDate{});
 }
 
 Value& AuftragRunden::_zeit_stand(const std::string& art) {

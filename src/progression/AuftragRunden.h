@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/io/Value.h"
+#include "engine/os/Clock.h"
 #include "progression/AuftragInhalt.h"
 
 namespace glimmaro {
@@ -21,16 +22,19 @@ public:
         // The save document in force at the moment of the call.
         std::function<engine::Value&()> dokument;
         std::function<AuftragInhalt()> inhalt;
-        // The local date and time read as if it were UTC, in seconds.
-        std::function<std::int64_t()> lokale_sekunden;
+        // Gives the local date; must outlive this object.
+        const engine::Clock* uhr = nullptr;
         std::function<void()> speichern;
     };
 
     explicit AuftragRunden(Umgebung umgebung);
 
-    // Day key "2026-12-25" and week key "2026-W06" of a local time.
-    static std::string tag_schluessel(std::int64_t lokale_sekunden);
-    static std::string wochen_schluessel(std::int64_t lokale_sekunden);
+    // The registered save system and content database, and `uhr`.
+    static Umgebung aus_registry(const engine::Clock& uhr);
+
+    // Day key "2026-12-25" and week key "2026-W06" of a local date.
+    static std::string tag_schluessel(const engine::LocalDate& datum);
+    static std::string wochen_schluessel(const engine::LocalDate& datum);
 
     int auftrag_runde(const std::string& world_id) const;
     // Round 0: the level's authored missions; later rounds: generated.

@@ -20,8 +20,8 @@ std::array<int, 4> Meisterschaft::stufen(std::string_view rarity) {
 
 int Meisterschaft::stufe(std::string_view rarity, int photo_count) {
     const auto schwellen = stufen(rarity);
-    return static_cast<int>(std::count_if(schwellen.begin(), schwellen.end(),
-                                          [&](int s) { return photo_count >= s; }));
+    return static_cast<int>(
+        std::count_if(schwellen.begin(), schwellen.end(), [&](int s) { return photo_count >= s; }));
 }
 
 int Meisterschaft::naechste(std::string_view rarity, int photo_count) {
@@ -32,13 +32,12 @@ int Meisterschaft::naechste(std::string_view rarity, int photo_count) {
 std::string Meisterschaft::zeile(std::string_view rarity, int photo_count) {
     const int st = stufe(rarity, photo_count);
     if (st == 0)
-        return engine::tr("UI_MASTERY_NONE",
-                          {{"count", photo_count}, {"next", stufen(rarity)[0]}});
+        return engine::tr("UI_MASTERY_NONE", {{"count", photo_count}, {"next", stufen(rarity)[0]}});
     if (st >= 4)
         return engine::tr("UI_MASTERY_MAX", {{"stage", name(st)}, {"count", photo_count}});
-    return engine::tr("UI_MASTERY_LINE", {{"stage", name(st)},
-                                          {"count", photo_count},
-                                          {"next", naechste(rarity, photo_count)}});
+    return engine::tr(
+        "UI_MASTERY_LINE",
+        {{"stage", name(st)}, {"count", photo_count}, {"next", naechste(rarity, photo_count)}});
 }
 
 std::string Meisterschaft::name(int st) {

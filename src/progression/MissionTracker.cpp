@@ -146,7 +146,8 @@ int MissionTracker::_credit(const Value& mission, const Value& result) const {
         return as_int(member(result, "distinct_species")) >= count ? count : 0;
     if (typ == TYPE_ARTEN) {
         const auto gesehen = static_cast<std::int64_t>(_gesehen.size());
-        return static_cast<int>(std::max<std::int64_t>(0, gesehen - as_int(member(mission, "progress"))));
+        return static_cast<int>(
+            std::max<std::int64_t>(0, gesehen - as_int(member(mission, "progress"))));
     }
     if (typ == TYPE_SELTENHEIT) {
         const std::string stufe = as_text(member(mission, "rarity"));

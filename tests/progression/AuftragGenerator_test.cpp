@@ -21,7 +21,6 @@ TEST(AuftragGenerator, PinnedOutputForFixedSeeds) {
     const Value erwartet = engine::parse_json(*text).value_or(Value::object());
     ASSERT_FALSE(erwartet.empty());
 
-    Value ist = Value::object();
     for (const auto& [key, missions] : erwartet.items()) {
         Value got;
         if (key.rfind("tag:", 0) == 0)
@@ -36,7 +35,6 @@ TEST(AuftragGenerator, PinnedOutputForFixedSeeds) {
         EXPECT_TRUE(engine::values_equal(got, missions))
             << key << "\n got: " << engine::to_json_text(got, true)
             << "\nwant: " << engine::to_json_text(missions, true);
-        ist[key] = got;
     }
 }
 
@@ -75,12 +73,15 @@ TEST(AuftragGenerator, SpeciesListedTwiceCountsOnce) {
     for (int runde = 1; runde <= 40; ++runde) {
         for (const auto& m : AuftragGenerator::fuer_level(inhalt, "riff_2", runde)) {
             EXPECT_NE(m["type"], "multi");
-            if (m["type"] == "arten")
+            if (m["type"] == "arten") {
                 EXPECT_EQ(m["count"], 2) << runde;
-            if (m["type"] == "seltenheit")
+            }
+            if (m["type"] == "seltenheit") {
                 EXPECT_EQ(m["count"], 3);
-            if (m["type"] == "kombi")
+            }
+            if (m["type"] == "kombi") {
                 EXPECT_NE(m["fische"][0], m["fische"][1]);
+            }
         }
     }
 }
@@ -130,8 +131,9 @@ TEST(AuftragGenerator, DayAndWeekRewardsTruncateTheProduct) {
         for (const auto& m : AuftragGenerator::taeglich(inhalt, key)) {
             const std::string typ = m["type"];
             const auto shells = engine::as_int(m["reward_shells"]);
-            if (typ == "kombi")
+            if (typ == "kombi") {
                 EXPECT_EQ(shells, 62);
+            }
             if (typ == "seltenheit") {
                 const std::string r = m["rarity"];
                 seen.insert(r);
@@ -146,8 +148,9 @@ TEST(AuftragGenerator, DayAndWeekRewardsTruncateTheProduct) {
         for (const auto& m : AuftragGenerator::woechentlich(inhalt, key)) {
             const std::string typ = m["type"];
             const auto shells = engine::as_int(m["reward_shells"]);
-            if (typ == "kombi")
+            if (typ == "kombi") {
                 EXPECT_EQ(shells, 206);
+            }
             if (typ == "species") {
                 EXPECT_EQ(shells, 598);
                 EXPECT_TRUE(m["fish"] == "geist" || m["fish"] == "nebelgeist");
