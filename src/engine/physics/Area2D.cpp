@@ -1,0 +1,144 @@
+#include "engine/physics/Area2D.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/PhysicsSpace.h"
+
+namespace engine {
+
+void Area2D::set_monitoring(bool on) {
+    if (monitoring_ && !on) {
+        forget_overlaps();
+    }
+    monitoring_ = on;
+}
+
+void Area2D::add_shape(Shape2D shape, const Transform2D& local) {
+    shapes_.push_back({std::move(shape), local});
+}
+
+void Area2D::clear_shapes() {
+    shapes_.clear();
+}
+
+std::vector<Shape2D::Placed> Area2D::placed_parts() const {
+    Transform2D at = global_transform();
+    std::vector<Shape2D::Placed> out;
+    out.reserve(shapes_.size());
+    for (const Part& part : shapes_) {
+        out.push_back(part.shape.placed(at * part.local));
+    }
+    return out;
+}
+
+Rect2 Area2D::global_bounds() const {
+    Transform2D at = global_transform();
+    Rect2 box;
+    bool first = true;
+    for (const Part& part : shapes_) {
+        Rect2 b = part.shape.bounds(at * part.local);
+        box = first ? b : box.merge(b);
+        first = false;
+    }
+    return box;
+}
+
+bool Area2D::has_global_point(Vec2 point) const {
+    Transform2D at = global_transform();
+    for (const Part& part : shapes_) {
+        if (Shape2D::contains(part.shape.placed(at * part.local), point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Area2D::overlaps_shape(const Shape2D& shape, const Transform2D& xform) const {
+    Shape2D::Placed theirs = shape.placed(xform);
+    for (const Shape2D::Placed& mine : placed_parts()) {
+        if (Shape2D::overlaps(mine, theirs)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Area2D::overlaps_area(const Area2D& other) const {
+    if (!global_bounds().intersects(other.global_bounds(), true)) {
+        return false;
+    }
+    std::vector<Shape2D::Placed> theirs = other.placed_parts();
+    for (const Shape2D::Placed& mine : placed_parts()) {
+        for (const Shape2D::Placed& t : theirs) {
+            if (Shape2D::overlaps(mine, t)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<Area2D*> Area2D::overlapping_areas() const {
+    std::vector<Area2D*> out;
+    for (const ObjectRef<Area2D>& ref : overlaps_) {
+        if (ref) {
+            out.push_back(ref.get());
+        }
+    }
+    return out;
+}
+
+void Area2D::enter_tree() {
+    Node2D::enter_tree();
+    add_to_group(kGroup);
+}
+
+void Area2D::exit_tree() {
+    forget_overlaps();
+    remove_from_group(kGroup);
+    Node2D::exit_tree();
+}
+
+void Area2D::forget_overlaps() {
+    std::vector<Area2D*> gone = overlapping_areas();
+    overlaps_.clear();
+    for (Area2D* other : gone) {
+        area_exited.emit(other);
+    }
+}
+
+void Area2D::physics_process(double /*delta*/) {
+    if (!monitoring_ || !get_tree()) {
+        return;
+    }
+    PhysicsSpace::Query query;
+    query.collision_mask = mask_;
+    query.max_results = 0;
+    query.canvas = canvas_layer();
+    query.exclude = this;
+    std::vector<Area2D*> now;
+    for (Area2D* other : PhysicsSpace(*get_tree()).areas(query.canvas)) {
+        if (other != this && other->is_monitorable() && (other->collision_layer() & mask_) != 0 &&
+            overlaps_area(*other)) {
+            now.push_back(other);
+        }
+    }
+    std::vector<Area2D*> before = overlapping_areas();
+    overlaps_.clear();
+    for (Area2D* other : now) {
+        overlaps_.emplace_back(other);
+    }
+    for (Area2D* other : before) {
+        if (std::find(now.begin(), now.end(), other) == now.end()) {
+            area_exited.emit(other);
+        }
+    }
+    for (Area2D* other : now) {
+        if (std::find(before.begin(), before.end(), other) == before.end()) {
+            area_entered.emit(other);
+        }
+    }
+}
+
+}  // namespace engine
