@@ -29,7 +29,8 @@ public:
 
     static Thresholds schwellen(const WorldData* world);
     static int evaluate(const WorldData* world, std::int64_t best_points, const Ids& unused = {});
-    static int prisma_stufe(const WorldData* world, std::int64_t best_points, const Ids& photographed);
+    static int prisma_stufe(const WorldData* world, std::int64_t best_points,
+                            const Ids& photographed);
     static std::string next_goal(const WorldData* world, std::int64_t best_points,
                                  const Ids& photographed);
     // The rarity set of prism stage 1 or 2 (clamped).
