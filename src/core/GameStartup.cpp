@@ -1,0 +1,109 @@
+#include "core/GameStartup.h"
+
+#include <memory>
+#include <string>
+
+#include "content/ContentDB.h"
+#include "core/Auswertung.h"
+#include "core/Bestenliste.h"
+#include "core/EventBus.h"
+#include "core/Registry.h"
+#include "core/RemoteValues.h"
+#include "core/SafeArea.h"
+#include "core/SaveSystem.h"
+#include "core/SceneRouter.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/io/Log.h"
+#include "engine/os/Os.h"
+#include "platform/AnalyticsService.h"
+
+namespace glimmaro {
+
+namespace {
+
+// A phone in landscape with a notch on the left and a home bar below, so
+// the phone layouts can be tried on the desktop.
+SafeAreaReading fake_phone_reading() {
+    SafeAreaReading reading;
+    reading.phone = true;
+    reading.screen_pixels = {2400.0, 1080.0};
+    reading.safe_pixels = engine::Rect2{{132.0, 0.0}, {2400.0 - 132.0 - 48.0, 1080.0 - 63.0}};
+    // The shorter side keeps its 1080 view units.
+    reading.visible_view = {2400.0, 1080.0};
+    return reading;
+}
+
+void report_problems(const char* who, const std::vector<std::string>& problems) {
+    for (const auto& problem : problems)
+        engine::log_warning(std::string("[") + who + "] " + problem);
+}
+
+void start_remote_and_content(const engine::Os& os) {
+    RemoteValues::Options remote_options;
+    const auto address = os.env(RemoteValues::kAddressVariable);
+    remote_options.address = RemoteValues::checked_address(address.value_or(""));
+    auto* remote = Registry::set(std::make_unique<RemoteValues>(std::move(remote_options)));
+    report_problems(RemoteValues::kName, remote->load_errors());
+
+    auto* content = Registry::set(std::make_unique<ContentDB>(remote));
+    report_problems(ContentDB::kName, content->load_errors());
+    content->reloaded.connect([] {
+        if (auto* db = Registry::get<ContentDB>())
+            report_problems(ContentDB::kName, db->load_errors());
+    });
+}
+
+void start_services(const GameStartup::Services& s) {
+    s.mixer.add_bus("Musik");
+    s.mixer.add_bus("Effekte");
+    auto* audio = Registry::set(std::make_unique<AudioDirector>(s.mixer, s.os.muted()));
+    audio->start(&s.tree, s.press_signal);
+
+    Bestenliste::Options leaderboard;
+    leaderboard.env = [&os = s.os](const std::string& name) { return os.env(name); };
+    Registry::set(std::make_unique<Bestenliste>(std::move(leaderboard)))->start(s.tree);
+
+    const bool log_analytics =
+        s.os.is_debug_build() && s.os.has_option(GameStartup::kAuswertungZeigen);
+    Registry::set(std::make_unique<Auswertung>(platform::desktop_analytics(log_analytics)))
+        ->start();
+
+    const bool fake_phone = s.os.is_debug_build() && s.os.has_option(GameStartup::kTelefonRaender);
+    auto* safe_area = Registry::set(std::make_unique<SafeArea>(s.os.is_mobile() || fake_phone));
+    if (fake_phone)
+        safe_area->messen(fake_phone_reading());
+}
+
+}  // namespace
+
+bool GameStartup::start(const Services& s) {
+    // The save comes first: every later singleton may read it.
+    auto* save = Registry::set(std::make_unique<SaveSystem>());
+    save->load_game();
+    // Remote values before content: their overrides apply to the first load.
+    start_remote_and_content(s.os);
+    Registry::set(std::make_unique<EventBus>());
+    start_services(s);
+    auto* router = Registry::set(std::make_unique<SceneRouter>(&s.tree));
+    router->go_to_main_menu();
+    return Registry::get<SaveSystem>() && Registry::get<ContentDB>() &&
+           Registry::get<SceneRouter>();
+}
+
+void GameStartup::frame(double delta) {
+    if (auto* remote = Registry::get<RemoteValues>())
+        remote->poll();
+    if (auto* audio = Registry::get<AudioDirector>())
+        audio->tick(delta);
+}
+
+void GameStartup::stop() {
+    for (const char* name : {SceneRouter::kName, SafeArea::kName, Auswertung::kName,
+                             Bestenliste::kName, AudioDirector::kName, EventBus::kName,
+                             ContentDB::kName, RemoteValues::kName, SaveSystem::kName}) {
+        Registry::reset(name);
+    }
+}
+
+}  // namespace glimmaro

@@ -1,0 +1,43 @@
+#pragma once
+
+// Brings the game up: creates the long-lived singletons in the order they
+// depend on each other, registers them by name and opens the first screen;
+// tears them down again in reverse order. The app's main loop calls
+// `frame` once per frame.
+
+#include "core/AudioDirector.h"
+
+namespace engine {
+class AudioMixer;
+class Os;
+class SceneTree;
+}  // namespace engine
+
+namespace glimmaro {
+
+class GameStartup final {
+public:
+    // Debug options of the command line.
+    static constexpr const char* kAuswertungZeigen = "auswertung-zeigen";
+    static constexpr const char* kTelefonRaender = "telefon-raender";
+
+    struct Services {
+        engine::Os& os;
+        engine::SceneTree& tree;
+        engine::AudioMixer& mixer;
+        // How the director finds a button's press signal; null until the
+        // interface controls exist.
+        AudioDirector::PressSignal press_signal;
+    };
+
+    // Creates and registers every singleton, then opens the first screen.
+    // Logs each content problem found on the way. False when a singleton
+    // that the game cannot run without is missing afterwards.
+    static bool start(const Services& services);
+    // Per frame, also while paused: network answers and the audio director.
+    static void frame(double delta);
+    // Frees the singletons, last started first.
+    static void stop();
+};
+
+}  // namespace glimmaro

@@ -1,0 +1,139 @@
+#include "core/PlaceholderScreen.h"
+
+#include <utility>
+
+#include "content/ContentDB.h"
+#include "core/Registry.h"
+#include "core/SceneRouter.h"
+#include "engine/io/Log.h"
+
+namespace glimmaro {
+
+using engine::Value;
+
+namespace {
+
+using Way = PlaceholderScreen::Way;
+
+std::unique_ptr<engine::Node> make(SceneRouter::Ziel ziel, Value werte, std::vector<Way> ways) {
+    return std::make_unique<PlaceholderScreen>(SceneRouter::screen_id(ziel), std::move(werte),
+                                               std::move(ways));
+}
+
+std::vector<std::shared_ptr<const WorldData>> levels_of(const std::string& biome) {
+    std::vector<std::shared_ptr<const WorldData>> levels;
+    if (auto* content = Registry::get<ContentDB>()) {
+        for (const auto& world : content->worlds_in_order()) {
+            if (world->biome == biome)
+                levels.push_back(world);
+        }
+    }
+    return levels;
+}
+
+}  // namespace
+
+PlaceholderScreen::PlaceholderScreen(std::string screen_id, Value werte, std::vector<Way> ways)
+    : engine::Node(screen_id),
+      screen_id_(std::move(screen_id)),
+      werte_(std::move(werte)),
+      ways_(std::move(ways)) {}
+
+std::vector<std::string> PlaceholderScreen::labels() const {
+    std::vector<std::string> out;
+    for (const auto& way : ways_)
+        out.push_back(way.label);
+    return out;
+}
+
+bool PlaceholderScreen::press(const std::string& label) {
+    for (const auto& way : ways_) {
+        if (way.label == label) {
+            way.action();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string PlaceholderScreen::text() const {
+    std::string out = screen_id_;
+    if (!werte_.empty())
+        out += " " + engine::to_json_text(werte_, true);
+    return out;
+}
+
+void PlaceholderScreen::enter_tree() {
+    engine::log_info("[Bildschirm] " + text());
+}
+
+std::unique_ptr<engine::Node> PlaceholderScreen::main_menu(SceneRouter& r) {
+    return make(SceneRouter::Ziel::MainMenu, Value::object(),
+                {{"weltkarte", [&r] { r.go_to_world_map(); }},
+                 {"sammlung", [&r] { r.go_to_codex(); }},
+                 {"abzeichen", [&r] { r.go_to_codex("erfolge", [&r] { r.go_to_main_menu(); }); }},
+                 {"profil", [&r] { r.go_to_profil(); }}});
+}
+
+std::unique_ptr<engine::Node> PlaceholderScreen::world_map(SceneRouter& r) {
+    std::vector<Way> ways = {{"zurueck", [&r] { r.go_to_main_menu(); }}};
+    if (auto* content = Registry::get<ContentDB>()) {
+        for (const auto& biome : content->biomes_in_order())
+            ways.push_back({"biom_" + biome, [&r, biome] { r.go_to_level_map(biome); }});
+    }
+    return make(SceneRouter::Ziel::WorldMap, Value::object(), std::move(ways));
+}
+
+std::unique_ptr<engine::Node> PlaceholderScreen::level_map(SceneRouter& r) {
+    std::vector<Way> ways = {{"zurueck", [&r] { r.go_to_world_map(); }}};
+    for (const auto& level : levels_of(r.current_biome())) {
+        const std::string id = level->id;
+        ways.push_back({"tauchen_" + id, [&r, id] { r.start_dive(id); }});
+    }
+    return make(SceneRouter::Ziel::LevelMap, Value{{"current_biome", r.current_biome()}},
+                std::move(ways));
+}
+
+std::unique_ptr<engine::Node> PlaceholderScreen::dive(SceneRouter& r) {
+    const std::string id = r.current_world_id();
+    const Value result{{"world_id", id}, {"stars", 0}, {"points", 0}, {"photos", Value::array()}};
+    return make(SceneRouter::Ziel::Dive, Value{{"current_world_id", id}},
+                {{"auftauchen", [&r, result] { r.show_dive_result(result); }},
+                 {"menue", [&r] { r.go_to_main_menu(); }}});
+}
+
+std::unique_ptr<engine::Node> PlaceholderScreen::dive_result(SceneRouter& r) {
+    const Value result = r.last_dive_result();
+    const std::string id = engine::as_text(engine::member(result, "world_id"));
+    std::string biome = r.current_biome();
+    if (auto* content = Registry::get<ContentDB>()) {
+        if (const auto world = content->world(id))
+            biome = world->biome;
+    }
+    return make(SceneRouter::Ziel::DiveResult, Value{{"last_dive_result", result}},
+                {{"karte", [&r, biome] { r.go_to_level_map(biome); }},
+                 {"nochmal", [&r, id] { r.start_dive(id); }},
+                 {"menue", [&r] { r.go_to_main_menu(); }}});
+}
+
+std::unique_ptr<engine::Node> PlaceholderScreen::codex_screen(SceneRouter& r) {
+    // Read once when the screen starts: the tab goes back to the species,
+    // the return action is taken and cleared.
+    const std::string reiter = r.codex_reiter();
+    r.set_codex_reiter("arten");
+    SceneRouter::Action zurueck = r.take_codex_zurueck();
+    const bool has_return = static_cast<bool>(zurueck);
+    const std::string tab = reiter == "erfolge" || reiter == "riff" ? reiter : "arten";
+    SceneRouter::Action close = has_return ? std::move(zurueck) : [&r] { r.go_to_main_menu(); };
+    return make(SceneRouter::Ziel::Codex,
+                Value{{"codex_reiter", reiter}, {"tab", tab}, {"codex_zurueck", has_return}},
+                {{"zurueck", std::move(close)}});
+}
+
+std::unique_ptr<engine::Node> PlaceholderScreen::profil(SceneRouter& r) {
+    return make(SceneRouter::Ziel::Profil, Value::object(),
+                {{"zurueck", [&r] { r.go_to_main_menu(); }},
+                 {"abzeichen", [&r] { r.go_to_codex("erfolge", [&r] { r.go_to_profil(); }); }}});
+}
+
+}  // namespace glimmaro

@@ -1,0 +1,55 @@
+#pragma once
+
+// A plain stand-in for a full screen that is not built yet: it carries its
+// screen id, the hand-over values it was opened with and the ways on that
+// the real screen will offer (back first), so the road through the router
+// can be walked and tested before the real screens exist.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/io/Value.h"
+
+namespace glimmaro {
+
+class SceneRouter;
+
+class PlaceholderScreen final : public engine::Node {
+public:
+    struct Way {
+        std::string label;
+        std::function<void()> action;
+    };
+
+    PlaceholderScreen(std::string screen_id, engine::Value werte, std::vector<Way> ways);
+
+    const std::string& screen_id() const { return screen_id_; }
+    const engine::Value& werte() const { return werte_; }
+    const std::vector<Way>& ways() const { return ways_; }
+    std::vector<std::string> labels() const;
+    // Runs the way of that label; false when the screen has none.
+    bool press(const std::string& label);
+    // What the screen shows: its id and the hand-over values.
+    std::string text() const;
+
+    // The stand-ins of the router's targets.
+    static std::unique_ptr<engine::Node> main_menu(SceneRouter& router);
+    static std::unique_ptr<engine::Node> world_map(SceneRouter& router);
+    static std::unique_ptr<engine::Node> level_map(SceneRouter& router);
+    static std::unique_ptr<engine::Node> dive(SceneRouter& router);
+    static std::unique_ptr<engine::Node> dive_result(SceneRouter& router);
+    static std::unique_ptr<engine::Node> codex_screen(SceneRouter& router);
+    static std::unique_ptr<engine::Node> profil(SceneRouter& router);
+
+protected:
+    void enter_tree() override;
+
+private:
+    std::string screen_id_;
+    engine::Value werte_;
+    std::vector<Way> ways_;
+};
+
+}  // namespace glimmaro

@@ -1,0 +1,95 @@
+#include "core/GameStartup.h"
+
+#include <gtest/gtest.h>
+
+#include "content/ContentDB.h"
+#include "core/Auswertung.h"
+#include "core/Bestenliste.h"
+#include "core/EventBus.h"
+#include "core/PlaceholderScreen.h"
+#include "core/Registry.h"
+#include "core/RemoteValues.h"
+#include "core/SafeArea.h"
+#include "core/SaveSystem.h"
+#include "core/SceneRouter.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/os/Os.h"
+#include "support/TestPaths.h"
+
+namespace glimmaro {
+namespace {
+
+class GameStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::DataRoots::set_packaged(test::data_dir());
+        engine::DataRoots::set_user(user.path());
+    }
+    void TearDown() override { GameStartup::stop(); }
+
+    test::TempDir user;
+    engine::SceneTree tree;
+    engine::AudioMixer mixer;
+};
+
+TEST_F(GameStartupTest, StartsEverySingletonLoadsTheContentCleanlyAndOpensTheMainMenu) {
+    engine::Os os(std::vector<std::string>{"--headless"});
+    os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
+    engine::LogCapture log;
+    ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+
+    EXPECT_NE(Registry::get<SaveSystem>(), nullptr);
+    EXPECT_NE(Registry::get<EventBus>(), nullptr);
+    EXPECT_NE(Registry::get<AudioDirector>(), nullptr);
+    EXPECT_NE(Registry::get<Bestenliste>(), nullptr);
+    EXPECT_NE(Registry::get<Auswertung>(), nullptr);
+    EXPECT_NE(Registry::get<SafeArea>(), nullptr);
+    auto* content = Registry::get<ContentDB>(ContentDB::kName);
+    ASSERT_NE(content, nullptr);
+    for (const auto& problem : content->load_errors())
+        ADD_FAILURE() << problem;
+    EXPECT_TRUE(Registry::get<RemoteValues>()->load_errors().empty());
+    EXPECT_FALSE(content->all_fish_ids().empty());
+    EXPECT_FALSE(Registry::get<RemoteValues>()->fetch_running());
+
+    tree.step(1.0 / 60.0);
+    auto* screen = dynamic_cast<PlaceholderScreen*>(tree.current_screen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->screen_id(), "main_menu");
+    EXPECT_EQ(Registry::get<SafeArea>()->links(), 24.0);
+
+    // Starting writes nothing into the player's folder.
+    for (int i = 0; i < 150; ++i) {
+        GameStartup::frame(1.0 / 60.0);
+        tree.step(1.0 / 60.0);
+    }
+    EXPECT_TRUE(engine::list_files(user.path()).empty());
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
+}
+
+TEST_F(GameStartupTest, MutedStartAndFakedPhoneInsets) {
+    engine::Os os(std::vector<std::string>{"--stumm", "--telefon-raender"});
+    os.set_debug_override(true);
+    ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+    EXPECT_TRUE(mixer.is_bus_muted("Musik"));
+    EXPECT_TRUE(mixer.is_bus_muted("Effekte"));
+    auto* safe = Registry::get<SafeArea>();
+    EXPECT_DOUBLE_EQ(safe->links(), 132.0);
+    EXPECT_DOUBLE_EQ(safe->rechts(), 115.0);
+    EXPECT_DOUBLE_EQ(safe->unten(), 63.0);
+}
+
+TEST_F(GameStartupTest, StopFreesEverything) {
+    engine::Os os;
+    ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+    GameStartup::stop();
+    EXPECT_EQ(Registry::get<SaveSystem>(), nullptr);
+    EXPECT_EQ(Registry::get<SceneRouter>(), nullptr);
+    EXPECT_EQ(Registry::get<ContentDB>(), nullptr);
+}
+
+}  // namespace
+}  // namespace glimmaro

@@ -1,0 +1,215 @@
+#include "core/SceneRouter.h"
+
+#include <gtest/gtest.h>
+
+#include "content/ContentDB.h"
+#include "core/Auswertung.h"
+#include "core/PlaceholderScreen.h"
+#include "core/Registry.h"
+#include "core/SaveSystem.h"
+#include "engine/core/SceneTree.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "support/TestPaths.h"
+
+namespace glimmaro {
+namespace {
+
+using engine::Value;
+
+struct Sent {
+    std::vector<std::pair<std::string, platform::AnalyticsValues>> events;
+};
+
+class StartedCore final : public platform::AnalyticsCore {
+public:
+    void start(std::function<void(bool)> done) override { done(true); }
+};
+
+class RecordingEvents final : public platform::AnalyticsEvents {
+public:
+    explicit RecordingEvents(Sent& sent) : sent_(sent) {}
+    void start() override {}
+    void set_consent(const std::map<std::string, std::string>&) override {}
+    void set_collection_enabled(bool) override {}
+    void log_event(const std::string& name, const platform::AnalyticsValues& v) override {
+        sent_.events.emplace_back(name, v);
+    }
+
+private:
+    Sent& sent_;
+};
+
+class SceneRouterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* save = Registry::set(std::make_unique<SaveSystem>(dir.path() / "save.json"));
+        save->load_game();
+        save->data()[Auswertung::FELD] = true;
+        auto* a = Registry::set(std::make_unique<Auswertung>(platform::AnalyticsComponents{
+            std::make_shared<StartedCore>(), std::make_shared<RecordingEvents>(sent), nullptr}));
+        a->start();
+        router = Registry::set(std::make_unique<SceneRouter>(&tree));
+    }
+    void TearDown() override {
+        Registry::reset(SceneRouter::kName);
+        Registry::reset(ContentDB::kName);
+        Registry::reset(Auswertung::kName);
+        Registry::reset(SaveSystem::kName);
+    }
+
+    PlaceholderScreen* screen() {
+        tree.step(1.0 / 60.0);
+        return dynamic_cast<PlaceholderScreen*>(tree.current_screen());
+    }
+    std::string screen_id() {
+        auto* s = screen();
+        return s ? s->screen_id() : "<none>";
+    }
+    void press(const std::string& label) {
+        auto* s = screen();
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->press(label)) << label << " not on " << s->screen_id();
+    }
+    std::vector<std::string> reported() const {
+        std::vector<std::string> out;
+        for (const auto& [name, values] : sent.events)
+            out.push_back(name + ":" + std::get<std::string>(values.at("ziel")));
+        return out;
+    }
+
+    test::TempDir dir;
+    engine::SceneTree tree;
+    Sent sent;
+    SceneRouter* router = nullptr;
+};
+
+TEST_F(SceneRouterTest, EachOperationStoresItsValueReportsAndOpensItsScreen) {
+    router->go_to_level_map("tiefsee");
+    EXPECT_EQ(screen_id(), "level_map");
+    EXPECT_EQ(router->current_biome(), "tiefsee");
+
+    router->start_dive("tiefsee_2");
+    EXPECT_EQ(screen_id(), "dive");
+    EXPECT_EQ(router->current_world_id(), "tiefsee_2");
+
+    const Value result{{"world_id", "tiefsee_2"}, {"points", 420}};
+    router->show_dive_result(result);
+    EXPECT_EQ(screen_id(), "dive_result");
+    EXPECT_EQ(router->last_dive_result(), result);
+    EXPECT_EQ(screen()->werte()["last_dive_result"], result);
+
+    router->go_to_world_map();
+    EXPECT_EQ(screen_id(), "world_map");
+    router->go_to_profil();
+    EXPECT_EQ(screen_id(), "ProfilAnsicht");
+    router->go_to_main_menu();
+    EXPECT_EQ(screen_id(), "main_menu");
+
+    // The level map, the dive and the dive result report nothing.
+    EXPECT_EQ(reported(), (std::vector<std::string>{"bildschirm:weltkarte", "bildschirm:profil"}));
+    // Values live on across screens.
+    EXPECT_EQ(router->current_biome(), "tiefsee");
+    EXPECT_EQ(router->last_dive_result(), result);
+}
+
+TEST_F(SceneRouterTest, CollectionTakesItsTabAndReturnActionOnce) {
+    router->go_to_codex();
+    EXPECT_EQ(screen_id(), "codex_screen");
+    EXPECT_EQ(reported().back(), "bildschirm:sammlung_arten");
+    EXPECT_EQ(screen()->werte()["tab"], "arten");
+    EXPECT_EQ(router->codex_reiter(), "arten");
+    EXPECT_FALSE(router->has_codex_zurueck());
+
+    router->go_to_codex("erfolge", [this] { router->go_to_profil(); });
+    EXPECT_EQ(reported().back(), "bildschirm:sammlung_erfolge");
+    EXPECT_EQ(screen()->werte()["tab"], "erfolge");
+    // Read when the screen starts: the tab goes back and the action is taken.
+    EXPECT_EQ(router->codex_reiter(), "arten");
+    EXPECT_FALSE(router->has_codex_zurueck());
+    press("zurueck");
+    EXPECT_EQ(screen_id(), "ProfilAnsicht");
+
+    router->go_to_codex("unbekannt");
+    EXPECT_EQ(screen()->werte()["tab"], "arten");
+    press("zurueck");
+    EXPECT_EQ(screen_id(), "main_menu");
+}
+
+TEST_F(SceneRouterTest, WithoutConsentNothingIsSentAndScreensStillChange) {
+    Registry::get<SaveSystem>()->data()[Auswertung::FELD] = false;
+    router->go_to_world_map();
+    router->go_to_codex("riff");
+    EXPECT_EQ(screen_id(), "codex_screen");
+    EXPECT_TRUE(sent.events.empty());
+}
+
+TEST_F(SceneRouterTest, WorldIdGoesToTheBoundSlot) {
+    std::string held_by_game_state;
+    router->bind_current_world_id([&]() -> std::string& { return held_by_game_state; });
+    router->start_dive("korallenriff_1");
+    EXPECT_EQ(held_by_game_state, "korallenriff_1");
+    EXPECT_EQ(router->current_world_id(), "korallenriff_1");
+    // The router tests nothing: an unknown level is passed on as it is.
+    router->start_dive("gibt_es_nicht");
+    EXPECT_EQ(screen()->werte()["current_world_id"], "gibt_es_nicht");
+}
+
+TEST_F(SceneRouterTest, ARealScreenReplacesItsPlaceholder) {
+    router->set_screen(SceneRouter::Ziel::WorldMap,
+                       [](SceneRouter&) { return std::make_unique<engine::Node>("echt"); });
+    router->go_to_world_map();
+    tree.step(1.0 / 60.0);
+    ASSERT_NE(tree.current_screen(), nullptr);
+    EXPECT_EQ(tree.current_screen()->name(), "echt");
+    router->set_screen(SceneRouter::Ziel::WorldMap, nullptr);
+    router->go_to_world_map();
+    EXPECT_EQ(screen_id(), "world_map");
+}
+
+// The road of one dive through the packaged content, on the stand-in screens.
+TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
+    ContentDB::Options options;
+    options.content_dir = test::data_dir() / "content";
+    options.picture_dir = test::data_dir() / "assets" / "ki";
+    auto* content = Registry::set(std::make_unique<ContentDB>(nullptr, options));
+    const auto biomes = content->biomes_in_order();
+    ASSERT_FALSE(biomes.empty());
+    const auto first_level = content->worlds_in_order().front();
+
+    engine::LogCapture log;
+    router->go_to_main_menu();
+    EXPECT_EQ(screen_id(), "main_menu");
+    press("weltkarte");
+    EXPECT_EQ(screen_id(), "world_map");
+    press("biom_" + first_level->biome);
+    EXPECT_EQ(screen_id(), "level_map");
+    EXPECT_EQ(screen()->werte()["current_biome"], first_level->biome);
+    press("tauchen_" + first_level->id);
+    EXPECT_EQ(screen_id(), "dive");
+    press("auftauchen");
+    EXPECT_EQ(screen_id(), "dive_result");
+    EXPECT_EQ(router->last_dive_result()["world_id"], first_level->id);
+    press("nochmal");
+    EXPECT_EQ(router->current_world_id(), first_level->id);
+    press("auftauchen");
+    press("karte");
+    EXPECT_EQ(screen_id(), "level_map");
+    press("zurueck");
+    press("zurueck");
+    EXPECT_EQ(screen_id(), "main_menu");
+    press("profil");
+    press("abzeichen");
+    EXPECT_EQ(screen()->werte()["tab"], "erfolge");
+    press("zurueck");
+    EXPECT_EQ(screen_id(), "ProfilAnsicht");
+    press("zurueck");
+    press("abzeichen");
+    press("zurueck");
+    EXPECT_EQ(screen_id(), "main_menu");
+    // Each stand-in shows its id and what it was handed.
+    EXPECT_TRUE(log.contains("[Bildschirm] level_map {\"current_biome\":\"" + first_level->biome));
+}
+
+}  // namespace
+}  // namespace glimmaro
