@@ -1,25 +1,22 @@
 #include "core/Bestenliste.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "content/ContentDB.h"
 #include "core/Registry.h"
 #include "core/SaveSystem.h"
+#include "economy/SaisonPass.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/SceneTreeTimer.h"
 #include "engine/io/Log.h"
-#include "engine/os/Clock.h"
 
 namespace glimmaro {
 
 using engine::Value;
 
 namespace {
-
-constexpr std::int64_t kDay = 86400;
 
 std::optional<std::string> process_env(const std::string& name) {
     const char* value = std::getenv(name.c_str());
@@ -67,22 +64,6 @@ void store_crown_record(Value record) {
     if (Value* doc = save_document())
         (*doc)[Bestenliste::FELD] = std::move(record);
     save_now();
-}
-
-// "2026-09-30" -> days since the epoch; nullopt for anything else.
-std::optional<std::int64_t> day_number(const std::string& text, int* year_out = nullptr,
-                                       int* month_out = nullptr) {
-    int y = 0, m = 0, d = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d%c", &y, &m, &d, &tail) != 3)
-        return std::nullopt;
-    if (m < 1 || m > 12 || d < 1 || d > 31)
-        return std::nullopt;
-    if (year_out)
-        *year_out = y;
-    if (month_out)
-        *month_out = m;
-    return engine::Clock::days_from_civil(y, m, d);
 }
 
 }  // namespace
@@ -197,20 +178,6 @@ std::string Bestenliste::saison_kennung(const Value& saison) const {
     return engine::as_text(engine::member(engine::member(saison, "bestenliste"), key));
 }
 
-std::int64_t Bestenliste::saisonende(const Value& saison) {
-    const std::string ende = engine::as_text(engine::member(saison, "ende"));
-    if (const auto day = day_number(ende))
-        return (*day + 1) * kDay;
-    int year = 1970, month = 1;
-    if (!day_number(engine::as_text(engine::member(saison, "beginn")), &year, &month))
-        return kDay * engine::Clock::days_from_civil(1970, 2, 1);
-    if (++month > 12) {
-        month = 1;
-        ++year;
-    }
-    return engine::Clock::days_from_civil(year, month, 1) * kDay;
-}
-
 void Bestenliste::kronen_pruefen(std::int64_t jetzt) {
     if (!angemeldet_ || system_ != ATTRAPPE)
         return;
@@ -224,7 +191,7 @@ void Bestenliste::kronen_pruefen(std::int64_t jetzt) {
     const Value seasons = content->seasons();
     for (const auto& [key, saison] : seasons.items()) {
         const std::string id = engine::as_text(engine::member(saison, "id"));
-        if (id.empty() || saisonende(saison) > now || saison_kennung(saison).empty())
+        if (id.empty() || SaisonPass::saisonende(saison) > now || saison_kennung(saison).empty())
             continue;
         if (engine::has_member(crown_record()["ausgewertet"], id))
             continue;

@@ -75,8 +75,6 @@ public:
     static std::int64_t kronen_anzahl(const std::string& bild);
     // "profil_krone_gold" for 1 and so on; empty for any other rank.
     static std::string krone_fuer(std::int64_t rang);
-    // The Unix second at which a season record ends.
-    static std::int64_t saisonende(const engine::Value& saison);
 
     // Every sign-in result, repeats included.
     engine::Signal<bool> anmeldung_geaendert;

@@ -7,6 +7,7 @@
 #include "core/Auswertung.h"
 #include "core/Bestenliste.h"
 #include "core/EventBus.h"
+#include "core/GameState.h"
 #include "core/Registry.h"
 #include "core/RemoteValues.h"
 #include "core/SafeArea.h"
@@ -62,6 +63,14 @@ void start_services(const GameStartup::Services& s) {
 
     Bestenliste::Options leaderboard;
     leaderboard.env = [&os = s.os](const std::string& name) { return os.env(name); };
+    leaderboard.testmodus = [] {
+        const auto* state = Registry::get<GameState>();
+        return state && state->testmodus();
+    };
+    leaderboard.bild_freischalten = [](const std::string& bild) {
+        if (auto* state = Registry::get<GameState>())
+            state->profilbild_freischalten(bild);
+    };
     Registry::set(std::make_unique<Bestenliste>(std::move(leaderboard)))->start(s.tree);
 
     const bool log_analytics =
@@ -84,8 +93,17 @@ bool GameStartup::start(const Services& s) {
     // Remote values before content: their overrides apply to the first load.
     start_remote_and_content(s.os);
     Registry::set(std::make_unique<EventBus>());
+    // After content and the bus: it recomputes every saved level's stars.
+    auto* state = Registry::set(std::make_unique<GameState>());
+    state->start();
+    state->set_bestenliste_melden([] {
+        if (auto* leaderboard = Registry::get<Bestenliste>())
+            leaderboard->melden();
+    });
     start_services(s);
     auto* router = Registry::set(std::make_unique<SceneRouter>(&s.tree));
+    router->bind_current_world_id(
+        []() -> std::string& { return Registry::get<GameState>()->current_world_id; });
     router->go_to_main_menu();
     return Registry::get<SaveSystem>() && Registry::get<ContentDB>() &&
            Registry::get<SceneRouter>();
@@ -99,9 +117,10 @@ void GameStartup::frame(double delta) {
 }
 
 void GameStartup::stop() {
-    for (const char* name : {SceneRouter::kName, SafeArea::kName, Auswertung::kName,
-                             Bestenliste::kName, AudioDirector::kName, EventBus::kName,
-                             ContentDB::kName, RemoteValues::kName, SaveSystem::kName}) {
+    for (const char* name :
+         {SceneRouter::kName, SafeArea::kName, Auswertung::kName, Bestenliste::kName,
+          AudioDirector::kName, GameState::kName, EventBus::kName, ContentDB::kName,
+          RemoteValues::kName, SaveSystem::kName}) {
         Registry::reset(name);
     }
 }

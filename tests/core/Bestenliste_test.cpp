@@ -7,7 +7,6 @@
 #include "core/SaveSystem.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
-#include "engine/os/Clock.h"
 #include "support/TestPaths.h"
 
 namespace glimmaro {
@@ -139,16 +138,6 @@ TEST_F(BestenlisteTest, StandInEvaluatesEndedSeasonsWithTheRankOfTheVariable) {
     other->anmelden();
     EXPECT_EQ(engine::as_int(save->data()["bestenliste"]["ausgewertet"].front()), 7);
     EXPECT_EQ(Bestenliste::kronen_anzahl("profil_krone_gold"), 0);
-}
-
-TEST(BestenlisteSeason, EndIsTheMidnightAfterItsLastDay) {
-    const auto day = [](int y, int m, int d) {
-        return engine::Clock::days_from_civil(y, m, d) * 86400;
-    };
-    EXPECT_EQ(Bestenliste::saisonende(Value{{"beginn", "2026-09-01"}, {"ende", "2026-11-30"}}),
-              day(2026, 12, 1));
-    EXPECT_EQ(Bestenliste::saisonende(Value{{"beginn", "2026-12-05"}}), day(2027, 1, 1));
-    EXPECT_EQ(Bestenliste::saisonende(Value::object()), day(1970, 2, 1));
 }
 
 }  // namespace

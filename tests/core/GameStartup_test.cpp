@@ -6,6 +6,7 @@
 #include "core/Auswertung.h"
 #include "core/Bestenliste.h"
 #include "core/EventBus.h"
+#include "core/GameState.h"
 #include "core/PlaceholderScreen.h"
 #include "core/Registry.h"
 #include "core/RemoteValues.h"
@@ -43,6 +44,7 @@ TEST_F(GameStartupTest, StartsEverySingletonLoadsTheContentCleanlyAndOpensTheMai
 
     EXPECT_NE(Registry::get<SaveSystem>(), nullptr);
     EXPECT_NE(Registry::get<EventBus>(), nullptr);
+    ASSERT_NE(Registry::get<GameState>(), nullptr);
     EXPECT_NE(Registry::get<AudioDirector>(), nullptr);
     EXPECT_NE(Registry::get<Bestenliste>(), nullptr);
     EXPECT_NE(Registry::get<Auswertung>(), nullptr);
@@ -89,6 +91,14 @@ TEST_F(GameStartupTest, StopFreesEverything) {
     EXPECT_EQ(Registry::get<SaveSystem>(), nullptr);
     EXPECT_EQ(Registry::get<SceneRouter>(), nullptr);
     EXPECT_EQ(Registry::get<ContentDB>(), nullptr);
+    EXPECT_EQ(Registry::get<GameState>(), nullptr);
+}
+
+TEST_F(GameStartupTest, TheDiveLevelIsHandedOverThroughTheGameState) {
+    engine::Os os;
+    ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+    Registry::get<SceneRouter>()->start_dive("korallenriff_2");
+    EXPECT_EQ(Registry::get<GameState>()->current_world_id, "korallenriff_2");
 }
 
 }  // namespace
