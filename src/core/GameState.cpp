@@ -15,6 +15,7 @@
 #include "economy/SaisonPass.h"
 #include "engine/io/Translations.h"
 #include "engine/os/SystemClock.h"
+#include "progression/AuftragRunden.h"
 #include "progression/FutterTipp.h"
 #include "progression/Ganzzahl.h"
 #include "progression/PhotoGrade.h"
@@ -1074,6 +1075,68 @@ std::string GameState::naechstes_level(const std::string& world_id) const {
             return i + 1 < worlds.size() ? worlds[i + 1]->id : "";
     }
     return "";
+}
+
+// ---- Mission rounds and timed missions -------------------------------------
+
+AuftragRunden GameState::runden() const {
+    // The document belongs to the save system; reads that tidy it may change it.
+    auto* self = const_cast<GameState*>(this);
+    AuftragRunden::Umgebung u;
+    u.dokument = [self]() -> Value& { return self->daten(); };
+    u.inhalt = [] { return AuftragInhalt::aus_content_db(); };
+    u.uhr = clock_;
+    u.speichern = [self] { self->speichern(); };
+    return AuftragRunden(std::move(u));
+}
+
+int GameState::auftrag_runde(const std::string& world_id) const {
+    return runden().auftrag_runde(world_id);
+}
+
+Value GameState::auftraege(const std::string& world_id) const {
+    return runden().auftraege(world_id);
+}
+
+Value GameState::missions_done(const std::string& world_id) const {
+    return runden().missions_done(world_id);
+}
+
+void GameState::mark_mission_done(const std::string& world_id, const std::string& mission_id) {
+    runden().mark_mission_done(world_id, mission_id);
+}
+
+bool GameState::auftrag_runde_pruefen(const std::string& world_id) {
+    return runden().auftrag_runde_pruefen(world_id);
+}
+
+std::string GameState::heutiger_tag() const {
+    return runden().heutiger_tag();
+}
+
+std::string GameState::laufende_woche() const {
+    return runden().laufende_woche();
+}
+
+Value GameState::zeitauftraege(const std::string& art) {
+    return runden().zeitauftraege(art);
+}
+
+Value GameState::zeitauftrag_stand(const std::string& art) {
+    return runden().zeitauftrag_stand(art);
+}
+
+Value GameState::zeitauftrag_erledigt(const std::string& art) {
+    return runden().zeitauftrag_erledigt(art);
+}
+
+void GameState::zeitauftrag_merken(const std::string& art, const std::string& kennung,
+                                   std::int64_t stand_wert, bool fertig) {
+    runden().zeitauftrag_merken(art, kennung, stand_wert, fertig);
+}
+
+std::int64_t GameState::auftraege_erfuellt() const {
+    return runden().auftraege_erfuellt();
 }
 
 }  // namespace glimmaro

@@ -22,6 +22,7 @@
 
 namespace glimmaro {
 
+class AuftragRunden;
 class ContentDB;
 class EventBus;
 class RemoteValues;
@@ -131,6 +132,23 @@ public:
     std::int64_t arten_mit_seltenheit(const std::string& stufe) const;
     std::int64_t vollstaendige_biome() const;
 
+    // ---- Mission rounds and timed missions ---------------------------------
+    // `art` "tag" is the day's missions, any other value the week's.
+    int auftrag_runde(const std::string& world_id) const;
+    engine::Value auftraege(const std::string& world_id) const;
+    engine::Value missions_done(const std::string& world_id) const;
+    void mark_mission_done(const std::string& world_id, const std::string& mission_id);
+    // Closes a complete round; saves when it does.
+    bool auftrag_runde_pruefen(const std::string& world_id);
+    std::string heutiger_tag() const;
+    std::string laufende_woche() const;
+    engine::Value zeitauftraege(const std::string& art);
+    engine::Value zeitauftrag_stand(const std::string& art);
+    engine::Value zeitauftrag_erledigt(const std::string& art);
+    void zeitauftrag_merken(const std::string& art, const std::string& kennung,
+                            std::int64_t stand_wert, bool fertig);
+    std::int64_t auftraege_erfuellt() const;
+
     // ---- Test mode (debug builds only) -------------------------------------
     bool testmodus() const;
     void setze_testmodus(bool an);
@@ -225,6 +243,8 @@ private:
     double now_or(double jetzt) const;
 
     const engine::Value& doc() const;
+    // The mission rules over this facade's document, clock and saving.
+    AuftragRunden runden() const;
     // The member of the document, made an object (or array) when it is not.
     engine::Value& dict_key(const char* key);
     engine::Value& list_key(const char* key);
