@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "InhaltFixture.h"
+#include "content/ContentDB.h"
+#include "core/GameState.h"
+#include "core/Registry.h"
+#include "core/SaveSystem.h"
+#include "engine/io/Files.h"
 #include "engine/os/FakeClock.h"
 #include "progression/AuftragGenerator.h"
+#include "support/TestPaths.h"
 
 namespace glimmaro {
 namespace {
@@ -140,6 +146,40 @@ TEST_F(AuftragRundenTest, MalformedTimedStateIsReplaced) {
 
     doc["zeitauftraege"] = 12;
     EXPECT_EQ(r.zeitauftraege("woche").size(), 2u);
+}
+
+// The game state's mission members work on the registered save document
+// and write the file only when a round closes.
+TEST(AuftragRundenGameState, MembersBookIntoTheSaveDocument) {
+    test::TempDir dir;
+    engine::FakeClock uhr;
+    uhr.set_local_time({{2026, 12, 25}, 12, 0, 0});
+    const auto datei = dir.path() / "save.json";
+    auto* save = Registry::set(std::make_unique<SaveSystem>(datei));
+    save->load_game();
+    ContentDB::Options optionen{test::data_dir() / "content", dir.path() / "bilder"};
+    Registry::set(std::make_unique<ContentDB>(nullptr, optionen));
+    auto* gs = Registry::set(std::make_unique<GameState>(&uhr));
+
+    const std::string level = "korallenriff_1";
+    const Value missions = gs->auftraege(level);
+    ASSERT_EQ(missions.size(), 3u);
+    for (const auto& m : missions)
+        gs->mark_mission_done(level, m["id"]);
+    EXPECT_FALSE(engine::file_exists(datei));
+    EXPECT_TRUE(gs->auftrag_runde_pruefen(level));
+    EXPECT_TRUE(engine::file_exists(datei));
+    EXPECT_EQ(gs->auftrag_runde(level), 1);
+    EXPECT_EQ(gs->auftraege_erfuellt(), 3);
+
+    gs->zeitauftrag_merken("tag", "tag_2026-12-25_0", 2, false);
+    EXPECT_EQ(save->data()["zeitauftraege"]["tag"]["schluessel"], gs->heutiger_tag());
+    EXPECT_EQ(gs->zeitauftrag_stand("tag"), Value({{"tag_2026-12-25_0", 2}}));
+    EXPECT_EQ(gs->laufende_woche(), "2026-W06");
+
+    Registry::reset(GameState::kName);
+    Registry::reset(ContentDB::kName);
+    Registry::reset(SaveSystem::kName);
 }
 
 }  // namespace
