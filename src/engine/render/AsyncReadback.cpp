@@ -32,6 +32,8 @@ std::unique_ptr<AsyncReadback> AsyncReadback::start(const RenderTarget& target, 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     r->fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Without a flush the fence may never reach the GPU where nothing swaps.
+    glFlush();
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/Stroke.h"
 #include "engine/render/Triangulator.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 
@@ -75,6 +76,12 @@ void DrawList::add_triangles(const std::shared_ptr<Texture>& texture,
                              const std::vector<Vec2>& positions, const std::vector<Vec2>& uvs,
                              const std::vector<Color>& colors,
                              const std::vector<std::uint32_t>& indices) {
+    append(texture, nullptr, 0, positions, uvs, colors, indices);
+}
+
+void DrawList::append(const std::shared_ptr<Texture>& texture, const GlyphAtlas* atlas, int page,
+                      const std::vector<Vec2>& positions, const std::vector<Vec2>& uvs,
+                      const std::vector<Color>& colors, const std::vector<std::uint32_t>& indices) {
     if (positions.empty() || indices.size() < 3) {
         return;
     }
@@ -83,9 +90,15 @@ void DrawList::add_triangles(const std::shared_ptr<Texture>& texture,
             return;
         }
     }
-    if (commands_.empty() || commands_.back().texture != texture) {
-        commands_.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0,
-                             static_cast<std::uint32_t>(vertices_.size()), 0});
+    if (commands_.empty() || commands_.back().texture != texture ||
+        commands_.back().atlas != atlas || commands_.back().atlas_page != page) {
+        DrawCommand c;
+        c.texture = texture;
+        c.atlas = atlas;
+        c.atlas_page = page;
+        c.first_index = static_cast<std::uint32_t>(indices_.size());
+        c.first_vertex = static_cast<std::uint32_t>(vertices_.size());
+        commands_.push_back(std::move(c));
     }
     auto base = static_cast<std::uint32_t>(vertices_.size());
     bool identity = transform_ == Transform2D{};
@@ -362,6 +375,41 @@ void DrawList::draw_mesh(const std::shared_ptr<Texture>& texture,
                          const std::vector<std::uint32_t>& indices,
                          const std::vector<Color>& colors) {
     add_triangles(texture, positions, uvs, colors, indices);
+}
+
+void DrawList::draw_text(const TextLayout& layout, Vec2 origin, const TextStyle& style) {
+    bool has_outline = !layout.outline_glyphs.empty() && layout.outline_atlas != nullptr;
+    if (style.shadow_color.a > 0) {
+        bool from_outline = has_outline && style.shadow_from_outline;
+        draw_glyphs(from_outline ? layout.outline_atlas : layout.atlas,
+                    from_outline ? layout.outline_glyphs : layout.glyphs,
+                    origin + style.shadow_offset, style.shadow_color);
+    }
+    if (has_outline && style.outline_color.a > 0) {
+        draw_glyphs(layout.outline_atlas, layout.outline_glyphs, origin, style.outline_color);
+    }
+    draw_glyphs(layout.atlas, layout.glyphs, origin, style.color);
+}
+
+void DrawList::draw_glyphs(const GlyphAtlas* atlas, const std::vector<GlyphQuad>& quads,
+                           Vec2 origin, const Color& color) {
+    if (atlas == nullptr) {
+        return;
+    }
+    const auto& pages = atlas->pages();
+    for (const GlyphQuad& q : quads) {
+        if (q.page < 0 || q.page >= static_cast<int>(pages.size()) || q.w <= 0 || q.h <= 0) {
+            continue;
+        }
+        double pw = pages[static_cast<size_t>(q.page)].width;
+        double ph = pages[static_cast<size_t>(q.page)].height;
+        Vec2 a = origin + Vec2{q.x, q.y};
+        Vec2 b = a + Vec2{q.w, q.h};
+        Vec2 ua{q.src_x / pw, q.src_y / ph};
+        Vec2 ub{(q.src_x + q.src_w) / pw, (q.src_y + q.src_h) / ph};
+        append(nullptr, atlas, q.page, {a, {b.x, a.y}, b, {a.x, b.y}},
+               {ua, {ub.x, ua.y}, ub, {ua.x, ub.y}}, {color}, {0, 1, 2, 0, 2, 3});
+    }
 }
 
 Rect2 DrawList::bounds() const {

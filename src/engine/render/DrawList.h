@@ -9,6 +9,7 @@
 #include "engine/core/Transform2D.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/Texture.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
@@ -38,10 +39,24 @@ struct DrawVertex {
     Color color;
 };
 
-// A run of triangles sharing one picture (null: untextured).
+// How laid-out text is drawn: shadow under outline under fill. The outline
+// needs a layout made with an outline width; a clear colour leaves a part out.
+struct TextStyle {
+    Color color;
+    Color outline_color{0, 0, 0, 0};
+    Color shadow_color{0, 0, 0, 0};
+    Vec2 shadow_offset{2, 2};
+    // The shadow takes the outline's shape (when there is one).
+    bool shadow_from_outline = true;
+};
+
+// A run of triangles sharing one picture (null: untextured): a texture, or a
+// page of a font's glyph atlas, which the renderer keeps as a texture.
 // Its vertices are one contiguous range of the list's vertices too.
 struct DrawCommand {
     std::shared_ptr<Texture> texture;
+    const GlyphAtlas* atlas = nullptr;
+    int atlas_page = 0;
     std::uint32_t first_index = 0;
     std::uint32_t index_count = 0;
     std::uint32_t first_vertex = 0;
@@ -123,6 +138,11 @@ public:
                    const std::vector<Vec2>& uvs, const std::vector<std::uint32_t>& indices,
                    const std::vector<Color>& colors = {});
 
+    // --- text -------------------------------------------------------------
+    // `layout` with its first baseline's left end at `origin`. The font that
+    // made the layout must outlive this list (its atlas pages are drawn from).
+    void draw_text(const TextLayout& layout, Vec2 origin, const TextStyle& style);
+
     // Raw triangles in this list's space (after the draw transform); the
     // building block of everything above.
     void add_triangles(const std::shared_ptr<Texture>& texture, const std::vector<Vec2>& positions,
@@ -142,6 +162,11 @@ public:
     static int circle_points(double radius);
 
 private:
+    void append(const std::shared_ptr<Texture>& texture, const GlyphAtlas* atlas, int page,
+                const std::vector<Vec2>& positions, const std::vector<Vec2>& uvs,
+                const std::vector<Color>& colors, const std::vector<std::uint32_t>& indices);
+    void draw_glyphs(const GlyphAtlas* atlas, const std::vector<GlyphQuad>& quads, Vec2 origin,
+                     const Color& color);
     void stroke(const std::vector<Vec2>& points, const Color& color, double width, bool closed);
     void band(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer,
               const Color& inner_color, const Color& outer_color, bool closed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,9 +13,10 @@
 namespace engine {
 
 // A vertex as the GPU takes it: target pixels, picture coordinate, colour as
-// floats (tints above 1 stay).
+// floats (tints above 1 stay), and which of the batch's pictures it samples
+// (-1: none, plain colour).
 struct Vertex {
-    float x, y, u, v, r, g, b, a;
+    float x, y, u, v, r, g, b, a, slot;
 };
 
 // An axis-aligned clip in target pixels (top-left origin).
@@ -24,8 +26,13 @@ struct PixelRect {
 };
 
 // One draw call's worth of triangles: everything between two state changes.
+// Without a material a batch samples up to kMaxTextures pictures at once,
+// so items with different pictures still share a call; with one, the
+// material's shader sees the item's single picture as u_texture.
 struct Batch {
-    const Texture* texture = nullptr;
+    static constexpr int kMaxTextures = 8;
+    std::array<const Texture*, kMaxTextures> textures{};
+    int texture_count = 0;
     const Material* material = nullptr;
     std::optional<PixelRect> clip;
     // Items whose shader reads the screen never share a batch with another
@@ -35,33 +42,39 @@ struct Batch {
     std::uint32_t index_count = 0;
 };
 
-// The frame's geometry in draw order, batched the way a draw list is in
-// immediate-mode interfaces: a new batch starts only when picture, material,
-// clip or blend really change.
+// The frame's geometry in draw order. A new batch starts only when the
+// material, the clip or the screen reading really change, or when a batch's
+// picture slots are full.
 class FrameBatch final {
 public:
     void clear();
 
     // The state for what is appended next.
-    void set_state(const Texture* texture, const Material* material,
-                   const std::optional<PixelRect>& clip, std::uint64_t item_key = 0);
-    // A recorded command, moved into target pixels by `xform` and tinted.
-    void append(const DrawList& list, const DrawCommand& command, const Transform2D& xform,
-                const Color& modulate);
-    // Raw triangles already in target pixels.
-    void append(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+    void set_state(const Material* material, const std::optional<PixelRect>& clip,
+                   std::uint64_t item_key = 0);
+    // A recorded command with its picture (null: untextured), moved into
+    // target pixels by `xform` and tinted.
+    void append(const DrawList& list, const DrawCommand& command, const Texture* texture,
+                const Transform2D& xform, const Color& modulate);
+    // Raw triangles already in target pixels; their slot is set here.
+    void append(std::vector<Vertex> vertices, const std::vector<std::uint32_t>& indices,
+                const Texture* texture);
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    Batch& current();
+    // The batch to append to and the slot `texture` has in it.
+    Batch& batch_for(const Texture* texture, float& slot);
+    Batch& start_batch();
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
-    Batch state_;
+    const Material* material_ = nullptr;
+    std::optional<PixelRect> clip_;
+    std::uint64_t screen_key_ = 0;
 };
 
 }  // namespace engine

@@ -36,6 +36,9 @@ std::unique_ptr<Renderer> Renderer::create() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, slot)));
     glBindVertexArray(0);
     return r;
 }
@@ -94,6 +97,17 @@ void Renderer::copy_screen(const RenderTarget& target) {
     ++stats_.screen_copies;
 }
 
+void Renderer::bind_textures(const Batch& b) {
+    // Unused slots keep a valid picture bound, as samplers must. A material's
+    // batch has one picture; its own extra pictures sit on the other units.
+    int slots = b.material != nullptr ? 1 : Batch::kMaxTextures;
+    for (int slot = slots - 1; slot >= 0; --slot) {
+        const Texture* t = slot < b.texture_count ? b.textures[static_cast<size_t>(slot)] : nullptr;
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + Shader::unit_of_slot(slot)));
+        glBindTexture(GL_TEXTURE_2D, t != nullptr ? t->id() : white_->id());
+    }
+}
+
 void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_scale) {
     if (batch.indices().empty()) {
         return;
@@ -122,7 +136,7 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
                                    : default_shader_.get();
         if (b.material != nullptr && b.material->reads_screen()) {
             copy_screen(target);
-            glActiveTexture(GL_TEXTURE1);
+            glActiveTexture(GL_TEXTURE0 + Shader::kScreenUnit);
             glBindTexture(GL_TEXTURE_2D, screen_copy_ ? screen_copy_->texture()->id() : 0);
             glActiveTexture(GL_TEXTURE0);
         }
@@ -160,7 +174,7 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, b.texture != nullptr ? b.texture->id() : white_->id());
+        bind_textures(b);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first_index) *
                                                sizeof(std::uint32_t)));

@@ -54,6 +54,7 @@ public:
 private:
     Renderer() = default;
     void copy_screen(const RenderTarget& target);
+    void bind_textures(const Batch& batch);
     void use_program(const Shader& shader, const RenderTarget& target, double view_scale);
 
     std::shared_ptr<Shader> default_shader_;

@@ -18,14 +18,17 @@ const char* kVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_slot;
 uniform vec2 u_screen_size;
 uniform float u_view_scale;
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_screen;
 out vec2 v_view;
+out float v_slot;
 void main() {
     v_uv = a_uv;
+    v_slot = a_slot;
     v_color = a_color;
     v_screen = a_position;
     v_view = a_position / u_view_scale;
@@ -40,6 +43,7 @@ in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_screen;
 in vec2 v_view;
+in float v_slot;
 uniform sampler2D u_texture;
 uniform sampler2D u_screen_texture;
 uniform vec2 u_screen_size;
@@ -49,8 +53,29 @@ vec2 screen_uv() { return v_screen / u_screen_size; }
 #line 1
 )";
 
-const char* kDefaultFragment = R"(void main() {
-    frag_color = texture(u_texture, v_uv) * v_color;
+// Samples the batch picture a vertex names; GLSL ES 3.00 indexes sampler
+// arrays only by constants, hence the chain.
+const char* kDefaultFragment = R"(uniform sampler2D u_tex1;
+uniform sampler2D u_tex2;
+uniform sampler2D u_tex3;
+uniform sampler2D u_tex4;
+uniform sampler2D u_tex5;
+uniform sampler2D u_tex6;
+uniform sampler2D u_tex7;
+vec4 batch_texel() {
+    int s = int(v_slot + 0.5);
+    if (v_slot < -0.5) return vec4(1.0);
+    if (s == 0) return texture(u_texture, v_uv);
+    if (s == 1) return texture(u_tex1, v_uv);
+    if (s == 2) return texture(u_tex2, v_uv);
+    if (s == 3) return texture(u_tex3, v_uv);
+    if (s == 4) return texture(u_tex4, v_uv);
+    if (s == 5) return texture(u_tex5, v_uv);
+    if (s == 6) return texture(u_tex6, v_uv);
+    return texture(u_tex7, v_uv);
+}
+void main() {
+    frag_color = batch_texel() * v_color;
 }
 )";
 
@@ -138,7 +163,11 @@ std::shared_ptr<Shader> Shader::from_source(std::string_view fragment_source, st
     }
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
-    glUniform1i(glGetUniformLocation(program, "u_screen_texture"), 1);
+    glUniform1i(glGetUniformLocation(program, "u_screen_texture"), kScreenUnit);
+    for (int slot = 1; slot < kBatchSlots; ++slot) {
+        std::string sampler = "u_tex" + std::to_string(slot);
+        glUniform1i(glGetUniformLocation(program, sampler.c_str()), unit_of_slot(slot));
+    }
     return out;
 }
 

@@ -26,6 +26,13 @@ namespace engine {
 // far each time one of its items is drawn; `screen_uv()` gives its coordinate.
 class Shader final {
 public:
+    // Texture units: batch picture 0 on unit 0, the screen copy on 1, batch
+    // pictures 1.. from unit 2; a material's extra pictures also from 2 (a
+    // material's batch has only picture 0).
+    static constexpr int kScreenUnit = 1;
+    static constexpr int kBatchSlots = 8;
+    static constexpr int unit_of_slot(int slot) { return slot == 0 ? 0 : slot + 1; }
+
     // Null, with the compiler's log, when the source does not compile.
     static std::shared_ptr<Shader> from_source(std::string_view fragment_source,
                                                std::string name = "runtime");

@@ -1,0 +1,180 @@
+#include "engine/render/CanvasRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneTree.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/io/Log.h"
+#include "engine/os/Display.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/CanvasItem.h"
+#include "engine/render/Viewport.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace engine {
+
+namespace {
+
+int whole_pixels(double v) {
+    return std::max(1, static_cast<int>(std::lround(v)));
+}
+
+bool fit_target(std::unique_ptr<RenderTarget>& target, int w, int h, int samples) {
+    if (!target || target->samples() != samples) {
+        target = RenderTarget::create(w, h, samples);
+        if (!target && samples > 0) {
+            target = RenderTarget::create(w, h, 0);
+        }
+    } else if (target->width() != w || target->height() != h) {
+        target->resize(w, h);
+    }
+    return target != nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<CanvasRenderer> CanvasRenderer::create() {
+    auto renderer = Renderer::create();
+    if (!renderer) {
+        return nullptr;
+    }
+    std::unique_ptr<CanvasRenderer> out(new CanvasRenderer());
+    out->renderer_ = std::move(renderer);
+    return out;
+}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
+void CanvasRenderer::render_frame(SceneTree& tree, const Display& display) {
+    ViewScale view = display.view();
+    for (Node* node : tree.get_nodes_in_group(Camera2D::kGroup)) {
+        auto* camera = dynamic_cast<Camera2D*>(node);
+        if (camera != nullptr && Viewport::of(*camera) == nullptr) {
+            camera->set_view_size(view.view_size());
+        }
+    }
+    bool base = display.content_scale_mode() == ContentScaleMode::ScaledBase;
+    Vec2 size = base ? view.view_size() : view.window_size();
+    frame_scale_ = base ? 1.0 : view.scale();
+    if (!fit_target(frame_, whole_pixels(size.x), whole_pixels(size.y), samples_)) {
+        log_error("CanvasRenderer: no frame picture");
+        return;
+    }
+    renderer_->begin_frame();
+    draw_items(CanvasOrder::collect_tree(tree), *frame_, frame_scale_, clear_);
+    frame_->resolve();
+    int ww = whole_pixels(view.window_size().x);
+    int wh = whole_pixels(view.window_size().y);
+    renderer_->present(*frame_, ww, wh, PixelRect{0, 0, ww, wh});
+}
+
+void CanvasRenderer::draw_items(const std::vector<CanvasDrawItem>& items, RenderTarget& target,
+                                double scale, const Color& clear) {
+    target.bind();
+    target.clear(clear.r, clear.g, clear.b, clear.a);
+    build_batch(items, {static_cast<double>(target.width()), static_cast<double>(target.height())},
+                scale);
+    renderer_->draw(batch_, target, scale);
+}
+
+const Texture* CanvasRenderer::texture_of(const DrawCommand& command) {
+    if (command.texture) {
+        return command.texture.get();
+    }
+    if (command.atlas != nullptr) {
+        return glyphs_.texture(*command.atlas, command.atlas_page);
+    }
+    return nullptr;
+}
+
+PixelRect CanvasRenderer::pixel_rect(const Rect2& r) const {
+    // Whole pixels the rectangle touches; an empty cut clips everything away.
+    Rect2 a = r.abs();
+    int x0 = static_cast<int>(std::floor(a.position.x));
+    int y0 = static_cast<int>(std::floor(a.position.y));
+    int x1 = static_cast<int>(std::ceil(a.end().x));
+    int y1 = static_cast<int>(std::ceil(a.end().y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void CanvasRenderer::build_batch(const std::vector<CanvasDrawItem>& items, const Vec2& target_size,
+                                 double scale) {
+    batch_.clear();
+    Transform2D to_pixels = Transform2D::scaling({scale, scale});
+    Rect2 whole{{}, target_size};
+    std::uint64_t key = 0;
+    for (const CanvasDrawItem& entry : items) {
+        ++key;
+        const DrawList& list = entry.item->draw_list();
+        if (list.empty() || entry.modulate.a <= 0.0f) {
+            continue;
+        }
+        std::optional<PixelRect> clip;
+        if (entry.clip) {
+            Rect2 cut = to_pixels.xform(*entry.clip).intersection(whole);
+            clip = pixel_rect(cut);
+        }
+        batch_.set_state(entry.item->material().get(), clip, key);
+        Transform2D xform = to_pixels * entry.transform;
+        for (const DrawCommand& command : list.commands()) {
+            batch_.append(list, command, texture_of(command), xform, entry.modulate);
+        }
+    }
+}
+
+Image CanvasRenderer::render_to_image(Node& root, int width, int height, const Color& clear) {
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    auto target = RenderTarget::create(width, height, 0);
+    if (!target) {
+        return {};
+    }
+    draw_items(CanvasOrder::collect(root), *target, 1.0, clear);
+    return target->read_all();
+}
+
+Image CanvasRenderer::render_viewport(Viewport& viewport) {
+    auto target =
+        RenderTarget::create(whole_pixels(viewport.size().x), whole_pixels(viewport.size().y), 0);
+    if (!target) {
+        return {};
+    }
+    draw_items(CanvasOrder::collect_viewport(viewport), *target, 1.0, viewport.background());
+    return target->read_all();
+}
+
+Image CanvasRenderer::capture_region(const Rect2& view_rect) const {
+    if (!frame_) {
+        return {};
+    }
+    PixelRect r = pixel_rect(Transform2D::scaling({frame_scale_, frame_scale_}).xform(view_rect));
+    return frame_->read_pixels(r.x, r.y, r.w, r.h);
+}
+
+std::unique_ptr<AsyncReadback> CanvasRenderer::start_readback(const Rect2& view_rect,
+                                                              int min_frames) const {
+    if (!frame_) {
+        return nullptr;
+    }
+    PixelRect r = pixel_rect(Transform2D::scaling({frame_scale_, frame_scale_}).xform(view_rect));
+    return AsyncReadback::start(*frame_, r.x, r.y, r.w, r.h, min_frames);
+}
+
+bool CanvasRenderer::write_screenshot(const std::string& path) {
+    if (!frame_) {
+        log_warning("CanvasRenderer: no frame drawn yet for a screenshot");
+        return false;
+    }
+    Image picture = frame_->read_all();
+    // The window shows the frame opaque, and so does the file.
+    for (size_t i = 3; i < picture.pixels().size(); i += 4) {
+        picture.pixels()[i] = 255;
+    }
+    return ImageCodec::save_png(picture, path);
+}
+
+}  // namespace engine

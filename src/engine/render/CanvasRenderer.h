@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect2.h"
+#include "engine/image/Image.h"
+#include "engine/os/FrameRenderer.h"
+#include "engine/render/AsyncReadback.h"
+#include "engine/render/CanvasOrder.h"
+#include "engine/render/FrameBatch.h"
+#include "engine/render/GlyphPages.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Node;
+class Viewport;
+
+// Draws a scene tree's canvas items each frame: collects them in draw
+// order, turns their retained draw lists into batches and draws those into
+// the frame picture, which then fills the window. The frame picture is the
+// view at base size (scaled to the window afterwards) or the window's own
+// resolution with view units scaled up, as the display's scale mode says;
+// the mode may change between any two frames. Also renders subtrees off
+// screen and hands out parts of the last frame.
+class CanvasRenderer final : public FrameRenderer {
+public:
+    // Null, with a log line, when no GL context is current.
+    static std::unique_ptr<CanvasRenderer> create();
+    ~CanvasRenderer() override;
+    CanvasRenderer(const CanvasRenderer&) = delete;
+    CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+    void render_frame(SceneTree& tree, const Display& display) override;
+    // The last frame as a PNG file.
+    bool write_screenshot(const std::string& path) override;
+
+    // Draws `items` over `target`, cleared to `clear` first; `scale` is
+    // target pixels per view unit.
+    void draw_items(const std::vector<CanvasDrawItem>& items, RenderTarget& target, double scale,
+                    const Color& clear);
+    // `root` and what lies below it as a canvas of its own (its parents'
+    // transforms left out), `width` x `height` pixels; empty when it fails.
+    Image render_to_image(Node& root, int width, int height, const Color& clear = {0, 0, 0, 0});
+    // A viewport's canvas at its size, under its own camera.
+    Image render_viewport(Viewport& viewport);
+
+    // A part of the last frame, in view units; empty before the first frame.
+    Image capture_region(const Rect2& view_rect) const;
+    // The same, handed over a few frames later without stalling this one.
+    std::unique_ptr<AsyncReadback> start_readback(const Rect2& view_rect, int min_frames = 2) const;
+    // The last frame's picture and its pixels per view unit.
+    const RenderTarget* frame() const { return frame_.get(); }
+    double frame_scale() const { return frame_scale_; }
+
+    void set_clear_color(const Color& c) { clear_ = c; }
+    // Multisampling of the frame picture (0 for none); from the next frame on.
+    void set_samples(int samples) { samples_ = samples > 0 ? samples : 0; }
+    Renderer& renderer() { return *renderer_; }
+    // Figures of the last finished frame (draw calls, batches, triangles).
+    const Renderer::Stats& last_stats() const { return renderer_->last_frame_stats(); }
+    // Batches of the last drawing, for tests and benchmarks.
+    const FrameBatch& last_batch() const { return batch_; }
+
+private:
+    CanvasRenderer() = default;
+    void build_batch(const std::vector<CanvasDrawItem>& items, const Vec2& target_size,
+                     double scale);
+    const Texture* texture_of(const DrawCommand& command);
+    PixelRect pixel_rect(const Rect2& view_rect) const;
+
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<RenderTarget> frame_;
+    FrameBatch batch_;
+    GlyphPages glyphs_;
+    Color clear_{0, 0, 0, 1};
+    int samples_ = 4;
+    double frame_scale_ = 1.0;
+};
+
+}  // namespace engine

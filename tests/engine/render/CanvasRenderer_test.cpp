@@ -1,0 +1,287 @@
+#include "engine/render/CanvasRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "GlTestContext.h"
+#include "engine/core/SceneTree.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/os/Display.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/Node2D.h"
+#include "engine/render/Viewport.h"
+#include "engine/text/Font.h"
+#include "support/TestPaths.h"
+
+namespace engine {
+namespace {
+
+using test::near;
+
+class Box : public Node2D {
+public:
+    Box(Rect2 rect, Color color, bool clip = false) : rect_(rect), color_(color) {
+        set_clip_children(clip);
+    }
+    Rect2 clip_rect() const override { return rect_; }
+
+protected:
+    void draw(DrawList& list) override { list.draw_rect(rect_, color_); }
+
+private:
+    Rect2 rect_;
+    Color color_;
+};
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+struct CanvasTest : test::GlTest {
+    Image draw(Node& root, int w = 64, int h = 64) {
+        return canvas->render_to_image(root, w, h, Color{0, 0, 0, 1});
+    }
+};
+
+TEST_F(CanvasTest, ZOrderModulateAndClipping) {
+    Node root;
+    auto* back = root.add_child<Box>(Rect2{0, 0, 32, 32}, Color{1, 0, 0, 1});
+    back->set_z_index(1);  // above its later sibling
+    root.add_child<Box>(Rect2{16, 16, 32, 32}, Color{0, 1, 0, 1});
+    auto* frame = root.add_child<Box>(Rect2{40, 0, 10, 10}, Color{0, 0, 0, 0}, true);
+    frame->add_child<Box>(Rect2{30, 0, 40, 40}, Color{0, 0, 1, 1});  // cut to the frame
+    auto* tinted = root.add_child<Box>(Rect2{0, 48, 8, 8}, Color{1, 1, 1, 1});
+    tinted->set_modulate({0, 0, 1, 1});
+    Image img = draw(root);
+    EXPECT_PRED2(near, img.get_pixel(20, 20), kRed);
+    EXPECT_PRED2(near, img.get_pixel(40, 40), kGreen);
+    EXPECT_PRED2(near, img.get_pixel(45, 5), kBlue);
+    EXPECT_PRED2(near, img.get_pixel(35, 5), kBlack);
+    EXPECT_PRED2(near, img.get_pixel(55, 5), kBlack);
+    EXPECT_PRED2(near, img.get_pixel(45, 12), kBlack);
+    EXPECT_PRED2(near, img.get_pixel(4, 52), kBlue);
+}
+
+TEST_F(CanvasTest, ConcavePolygonLeavesItsNotchEmpty) {
+    Node2D shape;
+    shape.set_draw_function([](DrawList& list) {
+        // A "U": the middle of the top is outside.
+        list.draw_polygon(
+            {{4, 4}, {20, 4}, {20, 40}, {44, 40}, {44, 4}, {60, 4}, {60, 60}, {4, 60}},
+            Color{1, 1, 1, 1});
+    });
+    Image img = draw(shape);
+    EXPECT_PRED2(near, img.get_pixel(32, 20), kBlack);
+    EXPECT_PRED2(near, img.get_pixel(10, 20), (Pixel{255, 255, 255, 255}));
+    EXPECT_PRED2(near, img.get_pixel(52, 20), (Pixel{255, 255, 255, 255}));
+    EXPECT_PRED2(near, img.get_pixel(32, 50), (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(CanvasTest, TranslucentThickPolylineHasNoDarkerJoins) {
+    Node2D line;
+    line.set_draw_function([](DrawList& list) {
+        list.draw_polyline({{8, 8}, {56, 8}, {56, 56}, {20, 30}}, Color{1, 1, 1, 0.5f}, 10.0);
+    });
+    Image img = draw(line);
+    Pixel along = img.get_pixel(30, 8);
+    EXPECT_NEAR(along.r, 128, 3);
+    // The corners, where two segments meet, are no brighter than one layer.
+    EXPECT_PRED2(near, img.get_pixel(56, 8), along);
+    EXPECT_PRED2(near, img.get_pixel(54, 10), along);
+    EXPECT_PRED2(near, img.get_pixel(55, 53), along);
+}
+
+TEST_F(CanvasTest, TexturedMeshAndFlippedRegion) {
+    Image checker(2, 2);
+    checker.set_pixel(0, 0, kRed);
+    checker.set_pixel(1, 0, kGreen);
+    checker.set_pixel(0, 1, kBlue);
+    checker.set_pixel(1, 1, Pixel{255, 255, 255, 255});
+    auto tex = Texture::from_image(checker, Texture::Filter::Nearest);
+    ASSERT_NE(tex, nullptr);
+    Node2D mesh;
+    mesh.set_draw_function([&](DrawList& list) {
+        list.draw_mesh(tex, {{0, 0}, {32, 0}, {32, 32}, {0, 32}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                       {0, 1, 2, 0, 2, 3});
+        list.draw_texture_rect_region(tex, {32, 32, 32, 32}, {0, 0, 2, 1}, Color{}, true);
+    });
+    Image img = draw(mesh);
+    EXPECT_PRED2(near, img.get_pixel(8, 8), kRed);
+    EXPECT_PRED2(near, img.get_pixel(24, 8), kGreen);
+    EXPECT_PRED2(near, img.get_pixel(8, 24), kBlue);
+    // The top row of the picture, mirrored: green on the left.
+    EXPECT_PRED2(near, img.get_pixel(40, 48), kGreen);
+    EXPECT_PRED2(near, img.get_pixel(56, 48), kRed);
+}
+
+TEST_F(CanvasTest, ScreenReadingShaderTurnsWhatIsBeneathGrey) {
+    auto grey = Shader::from_source(R"(void main() {
+    vec4 under = texture(u_screen_texture, screen_uv());
+    float l = dot(under.rgb, vec3(0.2126, 0.7152, 0.0722));
+    frag_color = vec4(l, l, l, 1.0);
+})",
+                                    "grey");
+    ASSERT_NE(grey, nullptr);
+    ASSERT_TRUE(grey->reads_screen());
+    Node root;
+    root.add_child<Box>(Rect2{0, 0, 32, 64}, Color{1, 0, 0, 1});
+    root.add_child<Box>(Rect2{32, 0, 32, 64}, Color{0, 1, 0, 1});
+    auto* veil = root.add_child<Box>(Rect2{0, 0, 64, 32}, Color{});
+    veil->set_material(std::make_shared<Material>(grey));
+    Image img = draw(root);
+    EXPECT_PRED2(near, img.get_pixel(10, 10), (Pixel{54, 54, 54, 255}));
+    EXPECT_PRED2(near, img.get_pixel(50, 10), (Pixel{182, 182, 182, 255}));
+    EXPECT_PRED2(near, img.get_pixel(10, 50), kRed);
+    EXPECT_EQ(canvas->renderer().stats().screen_copies, 1);
+}
+
+TEST_F(CanvasTest, MaterialUniformsReachTheShader) {
+    auto tint = Shader::from_source(R"(uniform vec4 u_tint;
+uniform float u_gain;
+void main() { frag_color = vec4(u_tint.rgb * u_gain, 1.0); })");
+    ASSERT_NE(tint, nullptr);
+    auto material = std::make_shared<Material>(tint);
+    material->set_color("u_tint", Color{1, 0.5f, 0, 1});
+    material->set_float("u_gain", 0.5f);
+    Box box(Rect2{0, 0, 64, 64}, Color{});
+    box.set_material(material);
+    Image img = draw(box);
+    EXPECT_PRED2(near, img.get_pixel(5, 5), (Pixel{128, 64, 0, 255}));
+}
+
+TEST_F(CanvasTest, OffscreenViewportRendersOnlyItsOwnCanvas) {
+    SceneTree tree;
+    tree.root()->add_child<Box>(Rect2{0, 0, 16, 16}, Color{1, 0, 0, 1});
+    auto* view = tree.root()->add_child<Viewport>("card", Vec2{16, 8});
+    view->set_background({0, 0, 1, 1});
+    view->add_child<Box>(Rect2{8, 0, 8, 8}, Color{0, 1, 0, 1});
+    Image img = canvas->render_viewport(*view);
+    ASSERT_EQ(img.width(), 16);
+    ASSERT_EQ(img.height(), 8);
+    EXPECT_PRED2(near, img.get_pixel(2, 2), kBlue);
+    EXPECT_PRED2(near, img.get_pixel(12, 2), kGreen);
+}
+
+TEST_F(CanvasTest, ScaleModesScreenshotAndReadbacks) {
+    SceneTree tree;
+    auto* box = tree.root()->add_child<Box>(Rect2{0, 0, 960, 540}, Color{0, 1, 0, 1});
+    auto* hud = tree.root()->add_child<CanvasLayer>("hud", 10);
+    hud->add_child<Box>(Rect2{1820, 980, 100, 100}, Color{0, 0, 1, 1});
+    Display display;
+    display.set_window_size({320, 180});
+    canvas->set_samples(0);
+
+    display.set_content_scale_mode(ContentScaleMode::ScaledBase);
+    canvas->render_frame(tree, display);
+    ASSERT_EQ(canvas->frame()->width(), 1920);
+    EXPECT_PRED2(near, canvas->capture_region({1900, 1060, 1, 1}).get_pixel(0, 0), kBlue);
+
+    display.set_content_scale_mode(ContentScaleMode::WindowResolution);
+    canvas->render_frame(tree, display);
+    ASSERT_EQ(canvas->frame()->width(), 320);
+    EXPECT_DOUBLE_EQ(canvas->frame_scale(), 320.0 / 1920.0);
+    Image region = canvas->capture_region({0, 0, 1920, 1080});
+    ASSERT_EQ(region.width(), 320);
+    EXPECT_PRED2(near, region.get_pixel(100, 50), kGreen);
+    EXPECT_PRED2(near, region.get_pixel(200, 50), kBlack);
+    EXPECT_PRED2(near, region.get_pixel(315, 175), kBlue);
+
+    auto pending = canvas->start_readback({0, 0, 960, 540}, 2);
+    ASSERT_NE(pending, nullptr);
+    EXPECT_FALSE(pending->poll().has_value());
+    EXPECT_FALSE(pending->poll().has_value());
+    std::optional<Image> late;
+    for (int i = 0; i < 2000 && !late; ++i) {
+        late = pending->poll();  // one poll per frame; frames here are short
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(late.has_value());
+    EXPECT_EQ(late->width(), 160);
+    EXPECT_PRED2(near, late->get_pixel(80, 45), kGreen);
+
+    box->hide();
+    canvas->render_frame(tree, display);
+    glimmaro::test::TempDir dir;
+    auto file = dir.path() / "shot.png";
+    ASSERT_TRUE(canvas->write_screenshot(file.string()));
+    auto shot = ImageCodec::load_file(file);
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->width(), 320);
+    EXPECT_PRED2(near, shot->get_pixel(100, 50), kBlack);
+}
+
+TEST_F(CanvasTest, ManyPicturesShareFewDrawCalls) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 8; ++i) {
+        pictures.push_back(Texture::from_image(Image(2, 2, Pixel{255, 255, 255, 255})));
+    }
+    Node root;
+    for (int i = 0; i < 40; ++i) {
+        auto* item = root.add_child<Node2D>();
+        item->set_draw_function([&pictures, i](DrawList& list) {
+            list.draw_rect({0, 0, 4, 4}, Color{1, 0, 0, 1});
+            list.draw_texture_rect(pictures[static_cast<size_t>(i % 8)], {4, 0, 4, 4});
+        });
+    }
+    canvas->renderer().begin_frame();
+    draw(root);
+    EXPECT_EQ(canvas->renderer().stats().draw_calls, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Lit pixels (any channel above 128) inside a rectangle of `img`.
+int lit(const Image& img, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x) {
+            Pixel p = img.get_pixel(x, y);
+            n += (p.r > 128 || p.g > 128 || p.b > 128) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST_F(CanvasTest, LatinArabicAndFallbackSymbolText) {
+    auto fonts = glimmaro::test::data_dir() / "assets" / "fonts";
+    auto font = Font::load(fonts / "display.ttf");
+    ASSERT_NE(font, nullptr);
+    ASSERT_TRUE(font->add_fallback(fonts / "arabic.otf", {{"wght", 700}}));
+    ASSERT_TRUE(font->add_fallback(fonts / "symbols.ttf"));
+    LayoutOptions options;
+    options.size = 32;
+    TextLayout latin = font->layout("Perle \u2605", options);
+    TextLayout arabic = font->layout("\u0644\u0624\u0644\u0624\u0629", options);
+    ASSERT_FALSE(latin.glyphs.empty());
+    ASSERT_FALSE(arabic.glyphs.empty());
+    const GlyphQuad& star = latin.glyphs.back();
+    EXPECT_EQ(star.face, 2);
+    for (const GlyphQuad& q : arabic.glyphs) {
+        EXPECT_EQ(q.face, 1);
+    }
+
+    Node2D label;
+    label.set_draw_function([&](DrawList& list) {
+        list.draw_text(latin, {4, 40}, TextStyle{Color{1, 1, 1, 1}});
+        list.draw_text(arabic, {4, 100}, TextStyle{Color{0, 1, 0, 1}});
+    });
+    Image img = draw(label, 256, 128);
+    int sx = 4 + static_cast<int>(star.x);
+    int sy = 40 + static_cast<int>(star.y);
+    EXPECT_GT(lit(img, sx, sy, sx + static_cast<int>(star.w), sy + static_cast<int>(star.h)), 20);
+    EXPECT_GT(lit(img, 4, 60, 4 + static_cast<int>(arabic.width), 110), 50);
+    EXPECT_EQ(lit(img, 0, 0, 256, 4), 0);  // nothing above the text
+    // Latin and Arabic share one draw call: both atlas pages are bound at once.
+    EXPECT_EQ(canvas->last_batch().batches().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
