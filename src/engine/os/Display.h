@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Rect2.h"
 #include "engine/core/Signal.h"
@@ -34,6 +35,11 @@ public:
     double virtual_keyboard_height() const { return keyboard_height_; }
     void set_virtual_keyboard_height(double pixels) { keyboard_height_ = pixels; }
 
+    // The graphics adapter, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"; empty
+    // when nothing draws.
+    const std::string& adapter_name() const { return adapter_name_; }
+    void set_adapter_name(std::string name) { adapter_name_ = std::move(name); }
+
     ContentScaleMode content_scale_mode() const { return scale_mode_; }
     void set_content_scale_mode(ContentScaleMode mode) { scale_mode_ = mode; }
 
@@ -44,6 +50,7 @@ private:
     double refresh_rate_ = 60.0;
     std::optional<Rect2> safe_area_;
     double keyboard_height_ = 0.0;
+    std::string adapter_name_;
     ContentScaleMode scale_mode_ = ContentScaleMode::WindowResolution;
 };
 
