@@ -18,9 +18,10 @@ std::unique_ptr<engine::Node> placeholder_screen(engine::App& app) {
     engine::Display* display = &app.display();
     screen->set_draw_function([display](engine::DrawList& list) {
         engine::Vec2 size = display->view().view_size();
-        list.draw_polygon_colors({{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}},
-                                 {engine::Color(0.10f, 0.45f, 0.62f), engine::Color(0.10f, 0.45f, 0.62f),
-                                  engine::Color(0.02f, 0.10f, 0.18f), engine::Color(0.02f, 0.10f, 0.18f)});
+        list.draw_polygon_colors(
+            {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}},
+            {engine::Color(0.10f, 0.45f, 0.62f), engine::Color(0.10f, 0.45f, 0.62f),
+             engine::Color(0.02f, 0.10f, 0.18f), engine::Color(0.02f, 0.10f, 0.18f)});
     });
     engine::CanvasItem* item = screen.get();
     display->size_changed.connect(item, [item](engine::Vec2) { item->queue_redraw(); });

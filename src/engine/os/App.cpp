@@ -113,8 +113,7 @@ bool App::open_window() {
 
     // Multisampling where offered; the picture is right without it too.
     if (!(options_.samples > 0 && try_window(options_.samples)) && !try_window(0)) {
-        log_error(std::string("App: no window with an OpenGL 3.3 core context: ") +
-                  SDL_GetError());
+        log_error(std::string("App: no window with an OpenGL 3.3 core context: ") + SDL_GetError());
         return false;
     }
     SDL_GL_MakeCurrent(window_, gl_context_);
