@@ -1,46 +1,56 @@
-// Start-up: the operating system's options, the application window, then the
-// game. The game's own start-up (its singletons in their order, then the
-// first screen) takes over at the one call marked below.
+// Start-up: the operating system's options, the application window and the
+// sound device, then the game's singletons and its first screen.
 
-#include <memory>
+#include <filesystem>
+#include <system_error>
 
-#include "engine/core/Color.h"
+#include "core/GameStartup.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/os/App.h"
 #include "engine/os/Os.h"
-#include "engine/render/CanvasItem.h"
 
 namespace {
 
-// Shown until the game's start-up is wired in: deep water, so a window that
-// opens shows that the loop, the renderer and the window work.
-std::unique_ptr<engine::Node> placeholder_screen(engine::App& app) {
-    auto screen = std::make_unique<engine::CanvasItem>("Platzhalter");
-    engine::Display* display = &app.display();
-    screen->set_draw_function([display](engine::DrawList& list) {
-        engine::Vec2 size = display->view().view_size();
-        list.draw_polygon_colors(
-            {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}},
-            {engine::Color(0.10f, 0.45f, 0.62f), engine::Color(0.10f, 0.45f, 0.62f),
-             engine::Color(0.02f, 0.10f, 0.18f), engine::Color(0.02f, 0.10f, 0.18f)});
-    });
-    engine::CanvasItem* item = screen.get();
-    display->size_changed.connect(item, [item](engine::Vec2) { item->queue_redraw(); });
-    return screen;
+// The packaged data lives next to the executable, wherever it is started from.
+std::filesystem::path executable_path(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return exe;
+    }
+    return std::filesystem::absolute(argv0 != nullptr ? argv0 : "glimmaro", error);
 }
 
-int run_placeholder(engine::App& app) {
-    app.tree().change_screen(placeholder_screen(app));
-    return app.run();
+int run_game(engine::App& app, engine::Os& os) {
+    engine::AudioMixer mixer;
+    mixer.open_device();  // without a device the game runs silent
+    glimmaro::GameStartup::Services services{os, app.tree(), mixer, nullptr};
+    int code = 1;
+    if (glimmaro::GameStartup::start(services)) {
+        app.add_poller([](double delta) { glimmaro::GameStartup::frame(delta); });
+        code = app.run();
+    } else {
+        engine::log_error("The game could not start; see the lines above.");
+    }
+    // The screens go before the singletons they read.
+    app.tree().change_screen(nullptr);
+    app.tree().flush();
+    glimmaro::GameStartup::stop();
+    return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Os os(argc, argv);
+    engine::DataRoots::set_packaged(
+        engine::DataRoots::default_packaged(executable_path(argc > 0 ? argv[0] : nullptr)));
     engine::App app(engine::App::options_from(os), os);
     if (!app.start()) {
         return 1;
     }
-    // The game's start-up goes here: int run_game(engine::App&, engine::Os&).
-    return run_placeholder(app);
+    return run_game(app, os);
 }

@@ -208,7 +208,7 @@ bool App::run_frame() {
     // A poller may add or remove pollers; this frame runs the ones it began with.
     std::vector<std::pair<int, Poller>> pollers = pollers_;
     for (auto& [id, poller] : pollers) {
-        poller();
+        poller(dt);
     }
     tree_.step(dt);
     draw_frame();

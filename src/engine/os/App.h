@@ -45,8 +45,9 @@ public:
 
     // Made once the GL context is current; may return null (no drawing).
     using RendererFactory = std::function<std::unique_ptr<FrameRenderer>()>;
-    // Work delivered between frames on the main thread.
-    using Poller = std::function<void()>;
+    // Work delivered between frames on the main thread, handed the frame's
+    // seconds (HTTP answers, worker results, per-frame services).
+    using Poller = std::function<void(double delta)>;
 
     // "--headless", "--frames N" and "--screenshot PATH" of the command line.
     static Options options_from(const Os& os);
@@ -83,7 +84,8 @@ public:
     void set_quit_on_back_request(bool quit) { quit_on_back_ = quit; }
     bool quit_on_back_request() const { return quit_on_back_; }
 
-    // Pollers run in the order added, every frame before the tree steps.
+    // Pollers run in the order added, every frame (paused or not) before the
+    // tree steps.
     int add_poller(Poller poller);
     void remove_poller(int id);
 
