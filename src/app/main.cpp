@@ -11,6 +11,7 @@
 #include "engine/io/Log.h"
 #include "engine/os/App.h"
 #include "engine/os/Os.h"
+#include "engine/render/CanvasRenderer.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ int main(int argc, char** argv) {
     engine::DataRoots::set_packaged(
         engine::DataRoots::default_packaged(executable_path(argc > 0 ? argv[0] : nullptr)));
     engine::App app(engine::App::options_from(os), os);
-    if (!app.start()) {
+    if (!app.start([] {
+            return std::unique_ptr<engine::FrameRenderer>(engine::CanvasRenderer::create());
+        })) {
         return 1;
     }
     return run_game(app, os);
