@@ -810,7 +810,8 @@ void GameState::deko_setzen(const std::string& platz_id, const std::string& stue
 std::string GameState::deko_steht_auf(const std::string& stueck_id) const {
     if (stueck_id.empty())
         return "";
-    for (const auto& [slot, piece] : deko_plaetze().items()) {
+    const Value plaetze = deko_plaetze();
+    for (const auto& [slot, piece] : plaetze.items()) {
         if (piece.is_string() && piece.get<std::string>() == stueck_id)
             return slot;
     }
@@ -896,7 +897,8 @@ Value GameState::vehicle_data(const std::string& vehicle_id) const {
     const ContentDB* db = content();
     if (db == nullptr)
         return Value::object();
-    for (const Value& entry : engine::as_list(db->equipment("vehicles"))) {
+    const Value vehicles = db->equipment("vehicles");
+    for (const Value& entry : engine::as_list(vehicles)) {
         if (entry.is_object() && text_of(entry, "id") == vehicle_id)
             return entry;
     }
@@ -919,7 +921,7 @@ bool GameState::vehicle_available(const std::string& vehicle_id) const {
 }
 
 Value GameState::next_vehicle_stage(const std::string& vehicle_id) const {
-    const Value& stages = engine::as_list(engine::member(vehicle_data(vehicle_id), "stages"));
+    const Value stages = engine::as_list(engine::member(vehicle_data(vehicle_id), "stages"));
     const std::int64_t level = std::max<std::int64_t>(0, vehicle_level(vehicle_id));
     if (level >= static_cast<std::int64_t>(stages.size()))
         return Value::object();
