@@ -3,8 +3,16 @@
 # copied from Debian's font packages.
 set(data ${DST}/data)
 file(MAKE_DIRECTORY ${data}/assets/fonts)
+# A folder the source tree lacks is left out; a link left dangling by a moved
+# source tree is laid anew.
 foreach(item content translations assets/ki assets/audio assets/shaders)
-  if(EXISTS ${SRC}/${item} AND NOT EXISTS ${data}/${item})
+  if(NOT EXISTS ${SRC}/${item})
+    continue()
+  endif()
+  if(IS_SYMLINK ${data}/${item} AND NOT EXISTS ${data}/${item})
+    file(REMOVE ${data}/${item})
+  endif()
+  if(NOT EXISTS ${data}/${item})
     file(CREATE_LINK ${SRC}/${item} ${data}/${item} SYMBOLIC)
   endif()
 endforeach()

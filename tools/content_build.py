@@ -112,16 +112,24 @@ def good_run(spawn_ids):
     return sum(a[:10]) * 1.8 * 1.25
 
 
-def star_row(level_id, spawn_ids):
+def gold_pair(a, b):
+    """One photo at "gold" holding two species, priced as the photo evaluation does."""
+    return round_half_away((round_half_away(a * 1.8) + round_half_away(b * 1.8)) * 1.25)
+
+
+FILM = 10  # shots at the first camera level
+
+
+def star_row(level_id, spawn_ids, fixed=None):
     g = good_run(spawn_ids)
-    thresholds = [round_half_away(g * f) for f in (0.35, 0.7, 1.7)]
+    thresholds = list(fixed) if fixed else [round_half_away(g * f) for f in (0.35, 0.7, 1.7)]
     commons = sorted((SPECIES[f]["base"] for f in spawn_ids if SPECIES[f]["rarity"] == "haeufig"), reverse=True)
-    guests = sorted((SPECIES[f]["base"] for f in spawn_ids if SPECIES[f]["rarity"] in ("ungewoehnlich", "selten", "sehr_selten")), reverse=True)
-    # Residents only: ten two-species photos of the two best commons at gold.
-    residents = round_half_away(10 * (commons[0] + commons[1]) * 1.8 * 1.25)
-    # A good dive: the best guest twice in a pair with the best common at gold,
-    # the other eight shots as above.
-    good = round_half_away(2 * (guests[0] + commons[0]) * 1.8 * 1.25 + 8 * (commons[0] + commons[1]) * 1.8 * 1.25)
+    guests = sorted((SPECIES[f]["base"] for f in spawn_ids if SPECIES[f]["rarity"] in ("ungewoehnlich", "selten")), reverse=True)
+    # A calm dive: every shot a pair of the two best residents at gold.
+    residents = FILM * gold_pair(commons[0], commons[1])
+    # A good dive: the best guest twice beside the best resident, the other
+    # shots as above. It must reach three stars.
+    good = 2 * gold_pair(guests[0], commons[0]) + (FILM - 2) * gold_pair(commons[0], commons[1])
     # A great dive: the same at "perfekt".
     great = round_half_away(good / 1.8 * 2.5)
     return dict(id=level_id, g=g, t=thresholds, residents=residents, good=good, great=great)
@@ -211,7 +219,11 @@ def build_worlds():
             order += 1
             world = world_record(biome, index, row, order)
             worlds.append(world)
-            stars.append(star_row(world["id"], [r["fish"] for r in world["spawn_table"]]))
+            fixed = None
+            if "star_thresholds" in world:
+                st = world["star_thresholds"]
+                fixed = (st["one_star_points"], st["two_star_points"], st["three_star_points"])
+            stars.append(star_row(world["id"], [r["fish"] for r in world["spawn_table"]], fixed))
     return biomes, worlds, stars
 
 
@@ -261,6 +273,14 @@ def main():
     problems = []
     for w in worlds:
         problems.extend(check_level(w))
+    for s in stars:
+        one, two, three = s["t"]
+        if not 0 < one < two < three:
+            problems.append("%s: star thresholds %s do not rise" % (s["id"], s["t"]))
+        if s["residents"] < one:
+            problems.append("%s: residents alone earn no star (%d of %d)" % (s["id"], s["residents"], one))
+        if s["good"] < three:
+            problems.append("%s: a good dive earns %d of %d for three stars" % (s["id"], s["good"], three))
     if problems:
         raise SystemExit("\n".join(problems))
 

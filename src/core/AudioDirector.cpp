@@ -242,6 +242,8 @@ void AudioDirector::starte_atmo(const std::string& name, float lautstaerke) {
     }
     ambience_name_ = name;
     ambience_->set_sound(cache_.get(*file));
+    // The ambience is a loop for as long as it is asked for.
+    ambience_->set_loop(true);
     ambience_->set_volume_db(lautstaerke);
     ambience_->play();
 }
