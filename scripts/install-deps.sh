@@ -11,7 +11,7 @@ packages=(
   libpng-dev libjpeg-dev libvorbis-dev libmpg123-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-lemonada fonts-symbola
-  sox
+  sox libsox-fmt-mp3
 )
 
 missing=()
