@@ -47,7 +47,7 @@ const std::set<std::string> kMissionKinds = {"species", "grade",      "multi",
 const std::set<std::string> kRewardKinds = {"muscheln", "prisma", "booster", "profilbild", "deko"};
 const std::set<std::string> kFoodKinds = {"klein", "pro", "super"};
 
-class PackagedContent : public ::testing::Test {
+class ShippedContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         test_user_ = std::make_unique<test::TempDir>();
@@ -82,9 +82,9 @@ protected:
     static std::unique_ptr<ContentDB> db_;
 };
 
-std::unique_ptr<test::TempDir> PackagedContent::test_user_;
-std::unique_ptr<RemoteValues> PackagedContent::remote_;
-std::unique_ptr<ContentDB> PackagedContent::db_;
+std::unique_ptr<test::TempDir> ShippedContent::test_user_;
+std::unique_ptr<RemoteValues> ShippedContent::remote_;
+std::unique_ptr<ContentDB> ShippedContent::db_;
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -93,7 +93,7 @@ std::string joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-TEST_F(PackagedContent, LoadsWithoutErrorsAndHasEveryTable) {
+TEST_F(ShippedContent, LoadsWithoutErrorsAndHasEveryTable) {
     EXPECT_TRUE(remote_->load_errors().empty()) << joined(remote_->load_errors());
     EXPECT_TRUE(db().load_errors().empty()) << joined(db().load_errors());
 
@@ -114,7 +114,7 @@ TEST_F(PackagedContent, LoadsWithoutErrorsAndHasEveryTable) {
     }
 }
 
-TEST_F(PackagedContent, EveryBiomeHasSixLevelsNumberedOneToSix) {
+TEST_F(ShippedContent, EveryBiomeHasSixLevelsNumberedOneToSix) {
     for (const auto& biome : db().all_biome_ids()) {
         std::set<std::int64_t> numbers;
         for (const auto& world : db().worlds_in_order()) {
@@ -128,7 +128,7 @@ TEST_F(PackagedContent, EveryBiomeHasSixLevelsNumberedOneToSix) {
         EXPECT_TRUE(orders.insert(world->order).second) << world->id << " shares its order";
 }
 
-TEST_F(PackagedContent, LevelsNameOnlyKnownRecords) {
+TEST_F(ShippedContent, LevelsNameOnlyKnownRecords) {
     for (const auto& world : db().worlds_in_order()) {
         const std::string& id = world->id;
         EXPECT_FALSE(db().biome(world->biome).empty()) << id << ": biome " << world->biome;
@@ -155,7 +155,7 @@ TEST_F(PackagedContent, LevelsNameOnlyKnownRecords) {
     }
 }
 
-TEST_F(PackagedContent, MissionsAreOfTheSixKindsAndDoableInTheirLevel) {
+TEST_F(ShippedContent, MissionsAreOfTheSixKindsAndDoableInTheirLevel) {
     std::set<std::string> kinds_met;
     std::set<std::string> mission_ids;
     for (const auto& world : db().worlds_in_order()) {
@@ -193,7 +193,7 @@ TEST_F(PackagedContent, MissionsAreOfTheSixKindsAndDoableInTheirLevel) {
     EXPECT_EQ(kinds_met, kMissionKinds);
 }
 
-TEST_F(PackagedContent, SpeciesCoverEveryRarityAndNameKnownRecords) {
+TEST_F(ShippedContent, SpeciesCoverEveryRarityAndNameKnownRecords) {
     std::set<std::string> rarities;
     std::set<std::string> archetypes;
     const auto seasons = db().seasons();
@@ -230,7 +230,7 @@ TEST_F(PackagedContent, SpeciesCoverEveryRarityAndNameKnownRecords) {
         EXPECT_FALSE(db().biome_von_art(id).empty()) << id << " lives in no level";
 }
 
-TEST_F(PackagedContent, BiomesVehiclesAndLensesFitTogether) {
+TEST_F(ShippedContent, BiomesVehiclesAndLensesFitTogether) {
     for (const auto& biome_id : db().all_biome_ids()) {
         const Value biome = db().biome(biome_id);
         const std::string needed = text_of(biome, "required_vehicle");
@@ -262,7 +262,7 @@ TEST_F(PackagedContent, BiomesVehiclesAndLensesFitTogether) {
     EXPECT_TRUE(has_plain_lens) << "the new-game lens \"keins\" is missing";
 }
 
-TEST_F(PackagedContent, SeasonsRunNowAndNextWithEveryRewardOnBothTracks) {
+TEST_F(ShippedContent, SeasonsRunNowAndNextWithEveryRewardOnBothTracks) {
     const Value seasons = db().seasons();
     const Value house = read_document("strandhaus.json");
     std::set<std::string> pieces;
@@ -306,7 +306,7 @@ TEST_F(PackagedContent, SeasonsRunNowAndNextWithEveryRewardOnBothTracks) {
     }
 }
 
-TEST_F(PackagedContent, BadgesCardsPaintsAndTheBeachHouseNameKnownRecords) {
+TEST_F(ShippedContent, BadgesCardsPaintsAndTheBeachHouseNameKnownRecords) {
     const Value badges = read_document("achievements.json");
     ASSERT_TRUE(badges.is_array());
     std::set<std::string> badge_ids;
@@ -353,7 +353,7 @@ TEST_F(PackagedContent, BadgesCardsPaintsAndTheBeachHouseNameKnownRecords) {
 // Names that the game turns into file names: pictures, species ids (their
 // picture and album files), badge ids (default badge pictures) and the keys
 // of the picture tables.
-TEST_F(PackagedContent, EveryPathBoundNamePassesThePathCheck) {
+TEST_F(ShippedContent, EveryPathBoundNamePassesThePathCheck) {
     std::vector<std::string> bad;
     const auto check = [&](const std::string& name, const std::string& where) {
         if (!engine::is_safe_name(name))
@@ -452,7 +452,7 @@ std::int64_t gold_pair(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(std::round(static_cast<double>(gold(a) + gold(b)) * 1.25));
 }
 
-TEST_F(PackagedContent, StarThresholdsAreReachableWithTheLevelsOwnSpecies) {
+TEST_F(ShippedContent, StarThresholdsAreReachableWithTheLevelsOwnSpecies) {
     constexpr int kFilm = 10;  // shots at the first camera level
     for (const auto& world : db().worlds_in_order()) {
         std::vector<std::int64_t> residents;
