@@ -6,6 +6,7 @@
 
 #include "core/GameStartup.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Color.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -15,6 +16,8 @@
 
 namespace {
 
+constexpr engine::Color kDeepWater{0.02f, 0.10f, 0.18f, 1.0f};
+
 // The packaged data lives next to the executable, wherever it is started from.
 std::filesystem::path executable_path(const char* argv0) {
     std::error_code error;
@@ -23,6 +26,16 @@ std::filesystem::path executable_path(const char* argv0) {
         return exe;
     }
     return std::filesystem::absolute(argv0 != nullptr ? argv0 : "glimmaro", error);
+}
+
+// Deep water behind every screen, so that a window whose screen draws
+// nothing yet still shows that the loop and the renderer run.
+std::unique_ptr<engine::FrameRenderer> make_renderer() {
+    std::unique_ptr<engine::CanvasRenderer> renderer = engine::CanvasRenderer::create();
+    if (renderer) {
+        renderer->set_clear_color(kDeepWater);
+    }
+    return renderer;
 }
 
 int run_game(engine::App& app, engine::Os& os) {
@@ -50,9 +63,7 @@ int main(int argc, char** argv) {
     engine::DataRoots::set_packaged(
         engine::DataRoots::default_packaged(executable_path(argc > 0 ? argv[0] : nullptr)));
     engine::App app(engine::App::options_from(os), os);
-    if (!app.start([] {
-            return std::unique_ptr<engine::FrameRenderer>(engine::CanvasRenderer::create());
-        })) {
+    if (!app.start(make_renderer)) {
         return 1;
     }
     return run_game(app, os);
