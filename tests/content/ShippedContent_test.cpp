@@ -350,6 +350,121 @@ TEST_F(ShippedContent, BadgesCardsPaintsAndTheBeachHouseNameKnownRecords) {
     }
 }
 
+std::set<std::string> words(const std::string& text) {
+    std::set<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at)
+            out.insert(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+// A misspelt kind falls back to a default without a word, so every kind a
+// record names must be one the game knows.
+TEST_F(ShippedContent, SpeciesAndLandmarksUseKnownKinds) {
+    const std::map<std::string, std::set<std::string>> kinds = {
+        {"behavior", words("ruhig scheu neugierig versteckt")},
+        {"body_archetype",
+         words("schlank hochrueckig aalfoermig rochen qualle krebs hai hammerhai")},
+        {"quirk", words("gleichmaessig huepfend flink traege kreisend grundnah schlaengelnd")},
+        {"schwimmart",
+         words("fisch aal hai wal rochen qualle kopffuesser bodentier kriecher panzer seepferd")},
+        {"pattern", words("streifen punkte keine")},
+        {"hint_type", words("kein blasenspur schattenriss musikwechsel sonarping")},
+        {"variant", words("jungtier prachtexemplar albino")},
+    };
+    std::vector<std::string> species = db().all_fish_ids();
+    for (const auto& id : db().saison_arten())
+        species.push_back(id);
+    for (const auto& id : species) {
+        const auto fish = db().fish(id);
+        const std::pair<const char*, std::string> fields[] = {
+            {"behavior", fish->behavior}, {"body_archetype", fish->body_archetype},
+            {"quirk", fish->quirk},       {"schwimmart", fish->schwimmart},
+            {"pattern", fish->pattern},   {"hint_type", fish->hint_type}};
+        for (const auto& [field, value] : fields)
+            EXPECT_TRUE(kinds.at(field).count(value)) << id << ": " << field << " " << value;
+        for (const auto& variant : fish->variants)
+            EXPECT_TRUE(kinds.at("variant").count(variant)) << id << ": variant " << variant;
+    }
+
+    const auto landmarks = words(
+        "wrack schattenwrack statue torbogen anker amphoren burg flugzeugwrack dampferwrack "
+        "piratenschiff piratenwrack fischerboot saeulen stadt_tor vulkan hummerhoehle uboot "
+        "taucherglocke seetonne kristallformation knochenwal flaschenpost eisberg dschungeltempel "
+        "einbaum baumriese reusen stegpfaehle riffnadel forschungssonde eisbogen eisbrecher "
+        "atlantis_tempel atlantis_kuppel atlantis_obelisk mangrove wurzelbogen eisfelsen "
+        "polarstation korallenbogen taucherboot schatzkiste leuchtturmrest kanone steinkopf "
+        "stelzenhaus tonkrug goldmaske flussdampfer steinaltar bootssteg hummerkorb walknochen "
+        "kutterwrack seilrolle glockenboje felsentor frachtcontainer segelyacht rettungsboot "
+        "wetterboje schiffsschraube tiefseekabel tiefseebathyskaph rauchschlot leuchtpilze "
+        "ankerkette messboje kristallbogen goldener_wagen tempelfries delfinbrunnen thron dreizack "
+        "treppe walfangboot schlittenwrack expeditionskiste forschungsboje eisbrecherbug "
+        "steinmann");
+    const auto layers = words("hintergrund fern spieler nah vordergrund");
+    for (const auto& world : db().worlds_in_order()) {
+        for (const auto& mark : world->landmarks) {
+            EXPECT_TRUE(landmarks.count(text_of(mark, "type"))) << world->id << ": " << mark;
+            EXPECT_TRUE(layers.count(text_of(mark, "layer"))) << world->id << ": " << mark;
+            const double at = engine::as_real(engine::member(mark, "at"), 0.5);
+            EXPECT_TRUE(at >= 0.0 && at <= 1.0) << world->id << ": " << mark;
+        }
+    }
+    for (const auto& biome_id : db().all_biome_ids()) {
+        const Value biome = db().biome(biome_id);
+        for (const auto& layer : engine::as_list(engine::member(biome, "parallax_layers")))
+            EXPECT_TRUE(layers.count(text_of(layer, "id"))) << biome_id << ": " << layer;
+    }
+}
+
+bool is_fraction_rect(const Value& rect) {
+    if (!rect.is_array() || rect.size() != 4)
+        return false;
+    return std::all_of(rect.begin(), rect.end(), [](const Value& v) {
+        return engine::is_number(v) && engine::as_real(v) >= 0.0 && engine::as_real(v) <= 1.0;
+    });
+}
+
+TEST_F(ShippedContent, FrameMeasuresAndCardTablesFitTheirReaders) {
+    const Value frames = read_document("fotorahmen.json");
+    std::vector<std::string> owners = db().all_biome_ids();
+    owners.push_back("gesamt");
+    for (const auto& owner : owners) {
+        for (int stage = 1; stage <= 3; ++stage) {
+            const std::string id = "fotorahmen_" + owner + "_" + std::to_string(stage);
+            ASSERT_TRUE(frames.contains(id)) << id;
+            EXPECT_TRUE(is_fraction_rect(engine::member(frames[id], "loch"))) << id;
+            EXPECT_TRUE(is_fraction_rect(engine::member(frames[id], "tafel"))) << id;
+        }
+    }
+
+    // The player card packs a picture into 6 bits and a badge into 7, as
+    // its place in these lists plus one.
+    const Value card = read_document("profilkarte.json");
+    const auto& pictures = engine::as_list(engine::member(card, "bilder"));
+    const auto& badges = engine::as_list(engine::member(card, "abzeichen"));
+    EXPECT_FALSE(pictures.empty());
+    EXPECT_LE(pictures.size(), 63u);
+    EXPECT_LE(badges.size(), 127u);
+    EXPECT_EQ(std::set<Value>(pictures.begin(), pictures.end()).size(), pictures.size());
+    EXPECT_EQ(std::set<Value>(badges.begin(), badges.end()).size(), badges.size());
+
+    const Value boards = read_document("bestenlisten.json");
+    for (const char* service : {"apple", "google"}) {
+        for (const char* list : {"taucherlevel", "auftraege"})
+            EXPECT_FALSE(text_of(engine::member(boards, service), list).empty())
+                << service << " " << list;
+    }
+    const Value seasons = db().seasons();
+    for (const auto& [id, season] : seasons.items()) {
+        for (const char* service : {"apple", "google"})
+            EXPECT_FALSE(text_of(engine::member(season, "bestenliste"), service).empty()) << id;
+    }
+}
+
 // Names that the game turns into file names: pictures, species ids (their
 // picture and album files), badge ids (default badge pictures) and the keys
 // of the picture tables.
