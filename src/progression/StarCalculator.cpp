@@ -8,6 +8,7 @@
 #include "content/Rarity.h"
 #include "core/Registry.h"
 #include "engine/io/Translations.h"
+#include "progression/Ganzzahl.h"
 
 namespace glimmaro {
 
@@ -23,7 +24,7 @@ bool contains(const StarCalculator::Ids& ids, const std::string& id) {
 }
 
 std::int64_t rounded(double v) {
-    return static_cast<std::int64_t>(std::round(v));
+    return Ganzzahl::runden(v);
 }
 
 // Every known species of the spawn table with a rarity of the set is photographed.
@@ -122,7 +123,7 @@ std::string StarCalculator::next_goal(const WorldData* world, std::int64_t best_
         static constexpr const char* kKeys[] = {"UI_GOAL_POINTS", "UI_GOAL_POINTS_2",
                                                 "UI_GOAL_POINTS_3"};
         const std::int64_t next = schwellen(world)[static_cast<std::size_t>(s)];
-        return engine::tr(kKeys[s], {{"points", next - best_points}});
+        return engine::tr(kKeys[s], {{"points", Ganzzahl::summe(next, -best_points)}});
     }
     if (p < 3 && !world->phantom_fish_id.empty())
         return engine::tr("UI_GOAL_PRISMA");
