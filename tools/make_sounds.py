@@ -223,6 +223,15 @@ def effects_table():
     return e
 
 
+# dB taken off after peak normalising, so that dense sounds (a pure tone, a
+# square buzz) sit as loud as sparse ones and the click of every button
+# stays in the background.
+LOUDNESS_TRIM = {
+    "knopf": 6.0, "tippen": 6.0, "blase": 6.0, "fenster_auf": 5.0, "fenster_zu": 5.0,
+    "abgelehnt": 8.0, "sauerstoff_warnung": 4.0, "atmo_wasser": 2.0,
+}
+
+
 # --- music ----------------------------------------------------------------------
 
 SCALES = {
@@ -349,7 +358,7 @@ def main():
         for name, make in effects_table().items():
             if wanted and name not in wanted:
                 continue
-            write_ogg(make(w), "ton_%s.ogg" % name, -3.0 if name == "atmo_wasser" else -1.0)
+            write_ogg(make(w), "ton_%s.ogg" % name, -1.0 - LOUDNESS_TRIM.get(name, 0.0))
         for name in MUSIC:
             if wanted and name not in wanted:
                 continue
