@@ -7,11 +7,12 @@
 
 namespace glimmaro::test {
 
-Spiel::Spiel() {
+Spiel::Spiel(const std::filesystem::path& content) {
     uhr_.set_local_time({{2026, 12, 25}, 12, 0, 0});
     save_ = Registry::set(std::make_unique<SaveSystem>(dir_.path() / "save.json"));
     save_->load_game();
-    ContentDB::Options optionen{fixture("progression/content"), dir_.path() / "bilder"};
+    ContentDB::Options optionen{content.empty() ? fixture("progression/content") : content,
+                                dir_.path() / "bilder"};
     Registry::set(std::make_unique<ContentDB>(nullptr, optionen));
     state_ = Registry::set(std::make_unique<GameState>(&uhr_));
 }

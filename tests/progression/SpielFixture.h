@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/io/Value.h"
@@ -18,7 +19,8 @@ namespace glimmaro::test {
 // this goes away.
 class Spiel final {
 public:
-    Spiel();
+    // `content` defaults to the fixture content.
+    explicit Spiel(const std::filesystem::path& content = {});
     ~Spiel();
     Spiel(const Spiel&) = delete;
     Spiel& operator=(const Spiel&) = delete;
