@@ -2,9 +2,32 @@
 
 #include <algorithm>
 
+#include "content/FishSpecies.h"
+#include "core/GameState.h"
+#include "core/Registry.h"
 #include "engine/io/Translations.h"
 
 namespace glimmaro {
+
+int Meisterschaft::fotos(const FishSpecies& art) {
+    const auto* gs = Registry::get<GameState>();
+    if (gs == nullptr)
+        return 0;
+    const auto n = engine::as_int(engine::member(gs->codex_entry(art.id), "photo_count"));
+    return engine::clamp_to_int(std::max<std::int64_t>(0, n));
+}
+
+int Meisterschaft::stufe(const FishSpecies& art) {
+    return stufe(art.rarity, fotos(art));
+}
+
+int Meisterschaft::naechste(const FishSpecies& art) {
+    return naechste(art.rarity, fotos(art));
+}
+
+std::string Meisterschaft::zeile(const FishSpecies& art) {
+    return zeile(art.rarity, fotos(art));
+}
 
 std::array<int, 4> Meisterschaft::stufen(std::string_view rarity) {
     if (rarity == "ungewoehnlich")

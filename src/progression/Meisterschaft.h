@@ -11,12 +11,20 @@
 
 namespace glimmaro {
 
+class FishSpecies;
+
 class Meisterschaft final {
 public:
     static constexpr int PRISMA = 4;
 
     // Photo counts for stages 1 to 4; an unknown rarity uses "haeufig".
     static std::array<int, 4> stufen(std::string_view rarity);
+
+    // By the species' photos in the collection (0 without an entry).
+    static int stufe(const FishSpecies& art);
+    static int naechste(const FishSpecies& art);
+    static std::string zeile(const FishSpecies& art);
+    static int fotos(const FishSpecies& art);
 
     // The stage of a species of that rarity with `photo_count` photos.
     static int stufe(std::string_view rarity, int photo_count);
