@@ -263,10 +263,10 @@ def hz(midi):
 
 
 def chord_tones(root_midi, offset, scale_name):
-    """A triad on the scale degree nearest to offset (minor or major by scale)."""
-    third = 3 if scale_name in ("moll",) and offset in (0, 5, 7) else 4
-    if offset in (9, 2) and scale_name != "moll":
-        third = 3
+    """The triad on a chord root as the key has it: minor where the scale's
+    own third above that root is minor."""
+    minor_roots = {"dur": (2, 4, 9), "moll": (0, 5, 7), "dorisch": (0, 2, 7)}[scale_name]
+    third = 3 if offset in minor_roots else 4
     base = root_midi + offset
     return [base, base + third, base + 7]
 

@@ -273,6 +273,16 @@ TEST_F(ShippedContent, SeasonsRunNowAndNextWithEveryRewardOnBothTracks) {
     for (const auto& picture : engine::as_list(engine::member(card, "bilder")))
         pictures.insert(engine::as_text(picture));
 
+    // Seasons follow one another: ordered by id, each begins after the one
+    // before has ended (dates as "YYYY-MM-DD" compare as text).
+    std::string previous_end;
+    for (const auto& [id, season] : seasons.items()) {
+        const std::string begins = text_of(season, "beginn");
+        EXPECT_EQ(begins.size(), 10u) << id;
+        EXPECT_GT(begins, previous_end) << id << " overlaps the season before";
+        previous_end = text_of(season, "ende");
+        EXPECT_GE(previous_end, begins) << id;
+    }
     for (const auto& [id, season] : seasons.items()) {
         EXPECT_FALSE(text_of(season, "beginn").empty()) << id;
         EXPECT_GE(engine::as_int(engine::member(season, "punkte_je_stufe"), 1000), 1000) << id;
