@@ -18,6 +18,7 @@
 #include "engine/io/Log.h"
 #include "engine/os/Os.h"
 #include "platform/AnalyticsService.h"
+#include "progression/FotoAlbum.h"
 
 namespace glimmaro {
 
@@ -96,6 +97,8 @@ bool GameStartup::start(const Services& s) {
     // After content and the bus: it recomputes every saved level's stars.
     auto* state = Registry::set(std::make_unique<GameState>());
     state->start();
+    // Photo files are written by its workers; frame() books their results.
+    Registry::set(std::make_unique<FotoAlbum>());
     state->set_bestenliste_melden([] {
         if (auto* leaderboard = Registry::get<Bestenliste>())
             leaderboard->melden();
@@ -114,13 +117,15 @@ void GameStartup::frame(double delta) {
         remote->poll();
     if (auto* audio = Registry::get<AudioDirector>())
         audio->tick(delta);
+    if (auto* album = Registry::get<FotoAlbum>())
+        album->poll();
 }
 
 void GameStartup::stop() {
     for (const char* name :
          {SceneRouter::kName, SafeArea::kName, Auswertung::kName, Bestenliste::kName,
-          AudioDirector::kName, GameState::kName, EventBus::kName, ContentDB::kName,
-          RemoteValues::kName, SaveSystem::kName}) {
+          AudioDirector::kName, FotoAlbum::kName, GameState::kName, EventBus::kName,
+          ContentDB::kName, RemoteValues::kName, SaveSystem::kName}) {
         Registry::reset(name);
     }
 }
