@@ -16,9 +16,12 @@
 
 #include "content/ContentDB.h"
 #include "content/Rarity.h"
+#include "core/Registry.h"
 #include "core/RemoteValues.h"
 #include "engine/io/Files.h"
 #include "engine/io/Value.h"
+#include "progression/PhotoGrade.h"
+#include "progression/StarCalculator.h"
 #include "support/TestPaths.h"
 
 namespace glimmaro {
@@ -58,10 +61,12 @@ protected:
         ContentDB::Options options;
         options.content_dir = content_dir();
         options.picture_dir = test::data_dir() / "assets" / "ki";
-        db_ = std::make_unique<ContentDB>(remote_.get(), options);
+        // The star rules find the content database by name.
+        db_ = Registry::set(std::make_unique<ContentDB>(remote_.get(), options));
     }
     static void TearDownTestSuite() {
-        db_.reset();
+        Registry::reset(ContentDB::kName);
+        db_ = nullptr;
         remote_.reset();
         test_user_.reset();
     }
@@ -79,12 +84,12 @@ protected:
 
     static std::unique_ptr<test::TempDir> test_user_;
     static std::unique_ptr<RemoteValues> remote_;
-    static std::unique_ptr<ContentDB> db_;
+    static ContentDB* db_;
 };
 
 std::unique_ptr<test::TempDir> ShippedContent::test_user_;
 std::unique_ptr<RemoteValues> ShippedContent::remote_;
-std::unique_ptr<ContentDB> ShippedContent::db_;
+ContentDB* ShippedContent::db_ = nullptr;
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -539,40 +544,11 @@ TEST_F(ShippedContent, EveryPathBoundNamePassesThePathCheck) {
     EXPECT_TRUE(bad.empty()) << joined(bad);
 }
 
-// The star rule's thresholds: fixed ones as stored, otherwise from the good
-// run of the level's spawn table (the ten best common and uncommon values
-// plus the better half of the rare ones, at gold with the pair bonus).
-std::array<std::int64_t, 3> thresholds(const ContentDB& db, const WorldData& world) {
-    if (world.punkte_fest)
-        return {world.one_star_points, world.two_star_points, world.three_star_points};
-    std::vector<std::int64_t> counted;
-    std::vector<std::int64_t> rare;
-    for (const auto& id : world.fish_ids()) {
-        const auto fish = db.fish(id);
-        if (!fish)
-            continue;
-        if (fish->rarity == Rarity::HAEUFIG || fish->rarity == Rarity::UNGEWOEHNLICH)
-            counted.push_back(fish->base_points);
-        else if (fish->rarity == Rarity::SELTEN)
-            rare.push_back(fish->base_points);
-    }
-    std::sort(rare.rbegin(), rare.rend());
-    counted.insert(counted.end(), rare.begin(), rare.begin() + rare.size() / 2);
-    std::sort(counted.rbegin(), counted.rend());
-    double sum = 0.0;
-    for (std::size_t i = 0; i < counted.size() && i < 10; ++i)
-        sum += static_cast<double>(counted[i]);
-    const double good_run = sum * 1.8 * 1.25;
-    const auto share = [&](double f) {
-        return static_cast<std::int64_t>(std::round(good_run * f));
-    };
-    return {share(0.35), share(0.7), share(1.7)};
-}
-
 // One photo at "gold" holding two species, as the photo evaluation prices it.
 std::int64_t gold_pair(std::int64_t a, std::int64_t b) {
     const auto gold = [](std::int64_t base) {
-        return static_cast<std::int64_t>(std::round(static_cast<double>(base) * 1.8));
+        return static_cast<std::int64_t>(
+            std::round(static_cast<double>(base) * PhotoGrade::multiplier(PhotoGrade::GOLD)));
     };
     return static_cast<std::int64_t>(std::round(static_cast<double>(gold(a) + gold(b)) * 1.25));
 }
@@ -594,7 +570,7 @@ TEST_F(ShippedContent, StarThresholdsAreReachableWithTheLevelsOwnSpecies) {
         ASSERT_GE(residents.size(), 2u) << world->id << " needs two resident species";
         ASSERT_FALSE(guests.empty()) << world->id << " has no guest";
 
-        const auto t = thresholds(db(), *world);
+        const auto t = StarCalculator::schwellen(world.get());
         EXPECT_LT(t[0], t[1]) << world->id;
         EXPECT_LT(t[1], t[2]) << world->id;
         EXPECT_GT(t[0], 0) << world->id;
@@ -605,8 +581,10 @@ TEST_F(ShippedContent, StarThresholdsAreReachableWithTheLevelsOwnSpecies) {
         const std::int64_t calm = kFilm * resident_pair;
         const std::int64_t good =
             2 * gold_pair(guests[0], residents[0]) + (kFilm - 2) * resident_pair;
-        EXPECT_GE(calm, t[0]) << world->id << ": residents alone earn no star";
-        EXPECT_GE(good, t[2]) << world->id << ": a good dive earns " << good << " of " << t[2];
+        EXPECT_GE(StarCalculator::evaluate(world.get(), calm), 1)
+            << world->id << ": residents alone earn no star";
+        EXPECT_EQ(StarCalculator::evaluate(world.get(), good), 3)
+            << world->id << ": a good dive earns " << good << " of " << t[2];
     }
 }
 
