@@ -1,0 +1,396 @@
+#include "engine/gui/Gui.h"
+
+#include <cmath>
+
+#include "engine/gui/Theme.h"
+#include "engine/os/InputEvent.h"
+#include "engine/render/CanvasOrder.h"
+
+namespace engine {
+
+namespace {
+
+// Every control below `node`, parents first.
+void collect_controls(Node* node, std::vector<Control*>& out) {
+    for (Node* child : node->children()) {
+        if (auto* c = dynamic_cast<Control*>(child)) {
+            out.push_back(c);
+        }
+        collect_controls(child, out);
+    }
+}
+
+// `event` with its position in `control`'s local coordinates.
+InputEvent localised(const InputEvent& event, const Control& control, Vec2 view_position) {
+    InputEvent local = event;
+    local.position = control.screen_to_local(view_position);
+    return local;
+}
+
+}  // namespace
+
+Gui::Gui(SceneTree& tree) : tree_(tree), default_theme_(Theme::make_default()) {
+    previous_router_ = tree_.input_router();
+    tree_.set_input_router(this);
+}
+
+Gui::~Gui() {
+    if (tree_.input_router() == this) {
+        tree_.set_input_router(previous_router_);
+    }
+}
+
+Gui* Gui::of(const Node* node) {
+    if (node == nullptr || node->get_tree() == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<Gui*>(node->get_tree()->input_router());
+}
+
+// --- view --------------------------------------------------------------------
+
+void Gui::set_window_size(Vec2 pixels) {
+    if (pixels.x <= 0 || pixels.y <= 0) {
+        return;
+    }
+    scale_ = ViewScale(pixels);
+    relayout();
+}
+
+void Gui::relayout() {
+    std::vector<Control*> controls;
+    collect_controls(tree_.root(), controls);
+    for (Control* c : controls) {
+        if (c->parent_control() == nullptr) {
+            c->update_layout();
+        }
+    }
+}
+
+// --- looks ---------------------------------------------------------------------
+
+void Gui::set_theme(std::shared_ptr<Theme> theme) {
+    theme_ = std::move(theme);
+    notify_direction_changed();
+}
+
+void Gui::set_fallback_font(std::shared_ptr<Font> font) {
+    fallback_font_ = std::move(font);
+    notify_direction_changed();
+}
+
+// --- direction -----------------------------------------------------------------
+
+void Gui::set_layout_direction(LayoutDirection direction) {
+    direction_ = direction == LayoutDirection::Inherit ? LayoutDirection::Locale : direction;
+    notify_direction_changed();
+}
+
+void Gui::set_locale_rtl(bool rtl) {
+    locale_rtl_ = rtl;
+    notify_direction_changed();
+}
+
+bool Gui::is_rtl() const {
+    switch (direction_) {
+        case LayoutDirection::Ltr:
+            return false;
+        case LayoutDirection::Rtl:
+            return true;
+        default:
+            return locale_rtl_;
+    }
+}
+
+void Gui::notify_direction_changed() {
+    // Looks and directions reach every control: let each top one pass it down.
+    std::vector<Control*> controls;
+    collect_controls(tree_.root(), controls);
+    for (Control* c : controls) {
+        if (c->parent_control() == nullptr) {
+            c->propagate_theme_changed();
+        }
+    }
+}
+
+// --- focus, hover, capture -------------------------------------------------------
+
+void Gui::set_focus(Control* control) {
+    Control* old = focus_.get();
+    if (old == control) {
+        return;
+    }
+    focus_ = control;
+    if (old != nullptr) {
+        old->focus_changed(false);
+        old->queue_redraw();
+        old->focus_exited.emit();
+    }
+    if (control != nullptr) {
+        control->focus_changed(true);
+        control->queue_redraw();
+        control->focus_entered.emit();
+    }
+    focus_changed.emit(control);
+}
+
+void Gui::control_leaving(Control* control) {
+    if (focus_.get() == control) {
+        set_focus(nullptr);
+    }
+    if (capture_.get() == control) {
+        capture_ = nullptr;
+        control->pointer_capture_lost();
+    }
+    if (hovered_.get() == control) {
+        hovered_ = nullptr;
+        control->hovered_ = false;
+        control->hover_changed(false);
+        control->mouse_exited.emit();
+    }
+}
+
+void Gui::take_pointer(Control* control) {
+    Control* old = capture_.get();
+    if (old == control) {
+        return;
+    }
+    capture_ = control;
+    if (old != nullptr) {
+        old->pointer_capture_lost();
+    }
+}
+
+void Gui::release_capture() {
+    capture_ = nullptr;
+}
+
+void Gui::update_hover(Control* now) {
+    Control* old = hovered_.get();
+    if (old == now) {
+        return;
+    }
+    hovered_ = now;
+    if (old != nullptr) {
+        old->hovered_ = false;
+        old->hover_changed(false);
+        old->mouse_exited.emit();
+    }
+    if (now != nullptr) {
+        now->hovered_ = true;
+        now->hover_changed(true);
+        now->mouse_entered.emit();
+    }
+}
+
+std::shared_ptr<Texture> Gui::load_texture(const std::string& path) const {
+    return texture_loader_ ? texture_loader_(path) : nullptr;
+}
+
+void Gui::show_keyboard(bool show) {
+    if (show == keyboard_shown_) {
+        return;
+    }
+    keyboard_shown_ = show;
+    if (keyboard_handler_) {
+        keyboard_handler_(show);
+    }
+}
+
+double Gui::keyboard_height() const {
+    return keyboard_shown_ ? keyboard_pixels_ / scale_.scale() : 0.0;
+}
+
+void Gui::add_input_hook(const Node* owner, std::function<bool(const InputEvent&)> hook) {
+    hooks_.push_back({node_life(owner), owner != nullptr, std::move(hook)});
+}
+
+bool Gui::run_hooks(const InputEvent& event) {
+    std::erase_if(hooks_, [](const Hook& h) { return h.owned && !(h.owner && h.owner->node); });
+    const std::vector<Hook> hooks = hooks_;
+    for (const Hook& h : hooks) {
+        if (h.owned && !(h.owner && h.owner->node)) {
+            continue;
+        }
+        if (h.fn(event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- hit test --------------------------------------------------------------------
+
+Control* Gui::control_at(Vec2 view_position) const {
+    const std::vector<CanvasDrawItem> items = CanvasOrder::collect_tree(tree_);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        auto* c = dynamic_cast<Control*>(it->item);
+        if (c == nullptr || c->mouse_filter() == MouseFilter::Ignore) {
+            continue;
+        }
+        if (it->clip && !it->clip->has_point(view_position)) {
+            continue;
+        }
+        if (c->has_point(it->transform.inverse().xform(view_position))) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+// --- routing ---------------------------------------------------------------------
+
+bool Gui::route_input(SceneTree& /*tree*/, const InputEvent& event) {
+    if (event.type == InputEvent::Type::Resize) {
+        set_window_size(event.size);
+        return false;
+    }
+    if (run_hooks(event)) {
+        return true;
+    }
+    const Vec2 at = event.view_position(scale_);
+    switch (event.type) {
+        case InputEvent::Type::PointerPress:
+        case InputEvent::Type::PointerRelease:
+        case InputEvent::Type::PointerMotion:
+            return route_pointer(event, at);
+        case InputEvent::Type::Wheel:
+            return route_wheel(event, at);
+        case InputEvent::Type::Key:
+        case InputEvent::Type::Text:
+            return route_key(event);
+        case InputEvent::Type::FocusOut:
+        case InputEvent::Type::Background:
+            if (Control* held = capture_.get()) {
+                capture_ = nullptr;
+                held->pointer_capture_lost();
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool Gui::route_pointer(const InputEvent& event, Vec2 at) {
+    using Type = InputEvent::Type;
+    if (event.type == Type::PointerPress) {
+        Control* target = control_at(at);
+        if (capture_) {
+            // A press without the release of the last one: start afresh.
+            take_pointer(nullptr);
+        }
+        update_hover(target);
+        if (target == nullptr) {
+            set_focus(nullptr);
+            return false;
+        }
+        if (target->focus_mode() != FocusMode::None) {
+            target->grab_focus();
+        }
+        ObjectRef<Control> held = target;
+        capture_ = target;
+        offer_to_observers(target, event, at);
+        if (!held) {
+            return true;
+        }
+        return deliver(capture_.get() ? capture_.get() : target, event, at, true);
+    }
+
+    if (event.type == Type::PointerMotion) {
+        if (Control* holder = capture_.get()) {
+            if (offer_to_observers(holder, event, at)) {
+                holder = capture_.get();
+            }
+            return holder != nullptr ? deliver(holder, event, at, true) : true;
+        }
+        Control* under = control_at(at);
+        update_hover(under);
+        return under != nullptr && deliver(under, event, at, true);
+    }
+
+    // Release: to the holder of the press, wherever the pointer is now.
+    Control* holder = capture_.get();
+    capture_ = nullptr;
+    if (holder == nullptr) {
+        Control* under = control_at(at);
+        return under != nullptr && deliver(under, event, at, true);
+    }
+    offer_to_observers(holder, event, at);
+    const bool taken = deliver(holder, event, at, true);
+    update_hover(event.touch ? nullptr : control_at(at));
+    return taken;
+}
+
+bool Gui::offer_to_observers(Control* holder, const InputEvent& event, Vec2 at) {
+    // Outermost first, so a scroll list inside another decides after it.
+    std::vector<ObjectRef<Control>> watchers;
+    for (Control* c = holder->parent_control(); c != nullptr; c = c->parent_control()) {
+        if (c->observes_child_pointer()) {
+            watchers.insert(watchers.begin(), c);
+        }
+    }
+    for (const ObjectRef<Control>& w : watchers) {
+        if (!w) {
+            continue;
+        }
+        if (w->child_pointer_event(localised(event, *w, at))) {
+            take_pointer(w.get());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Gui::route_wheel(const InputEvent& event, Vec2 at) {
+    Control* under = control_at(at);
+    return under != nullptr && deliver(under, event, at, false);
+}
+
+bool Gui::route_key(const InputEvent& event) {
+    Control* focused = focus_.get();
+    if (focused == nullptr || !focused->is_visible_in_tree()) {
+        return false;
+    }
+    // Keys go up through the parents until one accepts them.
+    for (ObjectRef<Control> c = focused; c; c = c->parent_control()) {
+        c->accepted_ = false;
+        c->gui_input_received.emit(event);
+        if (c) {
+            c->gui_input(event);
+        }
+        if (c && c->accepted_) {
+            return true;
+        }
+        if (!c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Gui::deliver(Control* target, const InputEvent& event, Vec2 at, bool stop_at_filter) {
+    bool stopped = false;
+    for (ObjectRef<Control> c = target; c; c = c->parent_control()) {
+        if (c->mouse_filter() != MouseFilter::Ignore) {
+            c->accepted_ = false;
+            const InputEvent local = localised(event, *c, at);
+            c->gui_input_received.emit(local);
+            if (!c) {
+                return true;
+            }
+            c->gui_input(local);
+            if (!c || c->accepted_) {
+                return true;
+            }
+            if (c->mouse_filter() == MouseFilter::Stop) {
+                stopped = true;
+                if (stop_at_filter) {
+                    return true;
+                }
+            }
+        }
+    }
+    return stopped;
+}
+
+}  // namespace engine
