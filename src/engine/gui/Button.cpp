@@ -254,12 +254,11 @@ void Button::draw(DrawList& list) {
         const double y = inner.position.y + std::floor((inner.size.y - icon.y) / 2);
         list.draw_texture_rect(icon_, {icon_x, y, icon.x, icon.y}, disabled_ ? tint : Color{});
     }
-    Gui* g = gui();
-    if (text && g) {
+    if (text) {
         const double top = inner.position.y + std::floor((inner.size.y - text->height) / 2);
-        GlyphTextures::Style style;
+        TextStyle style;
         style.color = tint;
-        g->glyph_textures().draw(list, *text, {text_x, top + text->ascent}, style);
+        list.draw_text(*text, {text_x, top + text->ascent}, style);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/gui/Container.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/Theme.h"
+#include "engine/render/Viewport.h"
 
 namespace engine {
 
@@ -166,6 +167,9 @@ void Control::set_v_grow_direction(GrowDirection d) {
 Rect2 Control::parent_area() const {
     if (const Control* p = parent_control()) {
         return {{}, p->size()};
+    }
+    if (const Viewport* v = Viewport::of(*this)) {
+        return {{}, v->size()};
     }
     if (const Gui* g = gui()) {
         return {{}, g->view_size()};
@@ -553,8 +557,7 @@ int Control::theme_constant(const std::string& name) const {
         return it->second;
     }
     const std::string type = theme_type();
-    return search_themes(*this, [&](const Theme& t) { return t.constant(type, name); })
-        .value_or(0);
+    return search_themes(*this, [&](const Theme& t) { return t.constant(type, name); }).value_or(0);
 }
 
 Gui* Control::gui() const {

@@ -9,7 +9,6 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Signal.h"
 #include "engine/gui/Control.h"
-#include "engine/gui/GlyphTextures.h"
 #include "engine/os/ViewScale.h"
 
 namespace engine {
@@ -51,7 +50,6 @@ public:
     const std::shared_ptr<Theme>& default_theme() const { return default_theme_; }
     const std::shared_ptr<Font>& fallback_font() const { return fallback_font_; }
     void set_fallback_font(std::shared_ptr<Font> font);
-    GlyphTextures& glyph_textures() { return glyphs_; }
 
     // --- direction --------------------------------------------------------
     // The view's own direction: Locale (the default) follows `set_locale_rtl`.
@@ -112,8 +110,7 @@ private:
     bool route_wheel(const InputEvent& event, Vec2 view_position);
     bool route_key(const InputEvent& event);
     // Up from `target` while the controls let the event pass.
-    bool deliver(Control* target, const InputEvent& event, Vec2 view_position,
-                 bool stop_at_filter);
+    bool deliver(Control* target, const InputEvent& event, Vec2 view_position, bool stop_at_filter);
     // Scroll containers above the pointer's holder may claim the pointer.
     bool offer_to_observers(Control* holder, const InputEvent& event, Vec2 view_position);
     void update_hover(Control* now);
@@ -125,7 +122,6 @@ private:
     std::shared_ptr<Theme> theme_;
     std::shared_ptr<Theme> default_theme_;
     std::shared_ptr<Font> fallback_font_;
-    GlyphTextures glyphs_;
     LayoutDirection direction_ = LayoutDirection::Locale;
     bool locale_rtl_ = false;
     ObjectRef<Control> focus_;

@@ -143,8 +143,7 @@ void Label::size_changed() {
 
 void Label::draw(DrawList& list) {
     const TextLayout* l = layout();
-    Gui* g = gui();
-    if (!l || !g || text_.empty()) {
+    if (!l || text_.empty()) {
         return;
     }
     double top = 0;
@@ -154,28 +153,29 @@ void Label::draw(DrawList& list) {
         top = size().y - l->height;
     }
     const Vec2 origin{0, top + l->ascent};
-    GlyphTextures::Style style;
+    TextStyle style;
     style.color = theme_color("font_color");
-    style.outline = outline_size_ > 0;
-    style.outline_color = theme_color("font_outline_color");
+    if (outline_size_ > 0) {
+        style.outline_color = theme_color("font_outline_color");
+    }
     style.shadow_color = theme_color("font_shadow_color");
     style.shadow_offset = shadow_offset_;
+    style.shadow_from_outline = shadow_outline_size_ > 0;
     if (shadow_outline_size_ > 0 && shadow_outline_size_ != outline_size_ &&
         style.shadow_color.a > 0) {
-        // The shadow takes its own wider outline: a second layout for it alone.
+        // The shadow has an outline width of its own: a layout for it alone.
         LayoutOptions o = options(static_cast<float>(size().x));
         o.outline = shadow_outline_size_;
         const TextLayout shadow = theme_font()->layout(text_, o);
-        GlyphTextures::Style s;
-        s.color = style.shadow_color;
-        s.outline = true;
-        s.outline_color = style.shadow_color;
-        g->glyph_textures().draw(list, shadow, origin + shadow_offset_, s);
+        TextStyle s;
+        s.color = {0, 0, 0, 0};
+        s.shadow_color = style.shadow_color;
+        s.shadow_offset = shadow_offset_;
+        s.shadow_from_outline = true;
+        list.draw_text(shadow, origin, s);
         style.shadow_color = {0, 0, 0, 0};
-    } else {
-        style.shadow_from_outline = shadow_outline_size_ > 0;
     }
-    g->glyph_textures().draw(list, *l, origin, style);
+    list.draw_text(*l, origin, style);
 }
 
 }  // namespace engine

@@ -175,8 +175,7 @@ void LineEdit::draw(DrawList& list) {
     }
     const Rect2 inner = box ? box->content_rect(whole) : whole;
     const auto font = theme_font();
-    Gui* g = gui();
-    if (!font || !g) {
+    if (!font) {
         return;
     }
     const bool empty = text_.empty();
@@ -184,15 +183,15 @@ void LineEdit::draw(DrawList& list) {
     o.size = theme_font_size();
     o.max_width = static_cast<float>(inner.size.x);
     const bool rtl = is_layout_rtl();
-    o.align = align_ == HAlign::Center ? TextAlign::Center
+    o.align = align_ == HAlign::Center             ? TextAlign::Center
               : ((align_ == HAlign::Right) != rtl) ? TextAlign::Right
-                                                    : TextAlign::Left;
+                                                   : TextAlign::Left;
     const TextLayout layout = font->layout(empty ? placeholder_ : text_, o);
     const double top = inner.position.y + std::floor((inner.size.y - layout.line_height) / 2);
-    GlyphTextures::Style style;
+    TextStyle style;
     style.color = theme_color(empty ? "font_placeholder_color" : "font_color");
     const Vec2 origin{inner.position.x, top + layout.ascent};
-    g->glyph_textures().draw(list, layout, origin, style);
+    list.draw_text(layout, origin, style);
     if (has_focus() && editable_) {
         // The caret after the glyphs of the characters before it.
         double x = layout.lines.empty() ? 0 : layout.lines.front().x;

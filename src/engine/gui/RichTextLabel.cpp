@@ -224,14 +224,13 @@ void RichTextLabel::size_changed() {
 
 void RichTextLabel::draw(DrawList& list) {
     const auto font = theme_font();
-    Gui* g = gui();
-    if (!font || !g) {
+    if (!font) {
         return;
     }
     const std::vector<Line> lines = break_lines(size().x);
     const FontMetrics metrics = font->metrics(font_size());
     const bool rtl = is_layout_rtl();
-    GlyphTextures::Style style;
+    TextStyle style;
     style.color = theme_color("default_color");
     double top = 0;
     for (const Line& line : lines) {
@@ -258,7 +257,7 @@ void RichTextLabel::draw(DrawList& list) {
             o.size = font_size();
             const TextLayout layout = font->layout(it.text, o);
             const double baseline = top + (line.height - metrics.line_height) / 2 + metrics.ascent;
-            g->glyph_textures().draw(list, layout, {x, baseline}, style);
+            list.draw_text(layout, {x, baseline}, style);
         }
         top += line.height;
     }

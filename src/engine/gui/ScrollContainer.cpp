@@ -66,8 +66,8 @@ void ScrollContainer::apply_offsets(int h, int v) {
     h_scroll_ = h;
     v_scroll_ = v;
     if (Control* c = content()) {
-        c->fit_rect({{-static_cast<double>(h_scroll_), -static_cast<double>(v_scroll_)},
-                     c->size()});
+        c->fit_rect(
+            {{-static_cast<double>(h_scroll_), -static_cast<double>(v_scroll_)}, c->size()});
     }
     queue_redraw();
     scrolled.emit(h_scroll_, v_scroll_);
@@ -198,7 +198,8 @@ void ScrollContainer::gui_input(const InputEvent& event) {
         const int before_v = v_scroll_;
         const double step = wheel_step_;
         if (scrolls_v() && event.wheel.y != 0) {
-            apply_offsets(h_scroll_, v_scroll_ - static_cast<int>(std::lround(event.wheel.y * step)));
+            apply_offsets(h_scroll_,
+                          v_scroll_ - static_cast<int>(std::lround(event.wheel.y * step)));
         } else if (scrolls_h() && (event.wheel.x != 0 || event.wheel.y != 0)) {
             const double d = event.wheel.x != 0 ? -event.wheel.x : event.wheel.y;
             apply_offsets(h_scroll_ - static_cast<int>(std::lround(d * step)), v_scroll_);

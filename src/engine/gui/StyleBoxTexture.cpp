@@ -11,8 +11,8 @@ void StyleBoxTexture::draw(DrawList& list, const Rect2& rect) const {
 }
 
 void StyleBoxTexture::draw_nine_slice(DrawList& list, const std::shared_ptr<Texture>& texture,
-                                      const Rect2& rect, const double margins[4],
-                                      const Color& tint, bool draw_center, Vec2 source_size) {
+                                      const Rect2& rect, const double margins[4], const Color& tint,
+                                      bool draw_center, Vec2 source_size) {
     if (!texture || rect.size.x <= 0 || rect.size.y <= 0) {
         return;
     }

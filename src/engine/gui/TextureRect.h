@@ -15,7 +15,15 @@ class Texture;
 // `IgnoreSize` it is whatever it is given.
 class TextureRect final : public Control {
 public:
-    enum class Stretch { Scale, Tile, Keep, KeepCentered, KeepAspect, KeepAspectCentered, KeepAspectCovered };
+    enum class Stretch {
+        Scale,
+        Tile,
+        Keep,
+        KeepCentered,
+        KeepAspect,
+        KeepAspectCentered,
+        KeepAspectCovered
+    };
     enum class ExpandMode { KeepSize, IgnoreSize };
 
     explicit TextureRect(std::shared_ptr<Texture> texture = nullptr, std::string name = {});

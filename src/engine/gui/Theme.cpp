@@ -35,8 +35,7 @@ void Theme::set_stylebox(const std::string& type, const std::string& name,
 void Theme::set_color(const std::string& type, const std::string& name, Color color) {
     colors_[{type, name}] = color;
 }
-void Theme::set_font(const std::string& type, const std::string& name,
-                     std::shared_ptr<Font> font) {
+void Theme::set_font(const std::string& type, const std::string& name, std::shared_ptr<Font> font) {
     fonts_[{type, name}] = std::move(font);
 }
 void Theme::set_font_size(const std::string& type, const std::string& name, int size) {
