@@ -20,6 +20,7 @@
 #include "core/RemoteValues.h"
 #include "engine/io/Files.h"
 #include "engine/io/Value.h"
+#include "progression/MissionTracker.h"
 #include "progression/PhotoGrade.h"
 #include "progression/StarCalculator.h"
 #include "support/TestPaths.h"
@@ -174,6 +175,7 @@ TEST_F(ShippedContent, MissionsAreOfTheSixKindsAndDoableInTheirLevel) {
             EXPECT_TRUE(kMissionKinds.count(kind)) << where << ": kind " << kind;
             EXPECT_TRUE(mission_ids.insert(text_of(mission, "id")).second) << where;
             EXPECT_GT(engine::as_int(engine::member(mission, "reward_shells")), 0) << where;
+            EXPECT_TRUE(MissionTracker::schaffbar(mission, world->id)) << where;
             const std::int64_t count = engine::as_int(engine::member(mission, "count"), 1);
             if (kind == "species") {
                 EXPECT_TRUE(species.count(text_of(mission, "fish"))) << where;
