@@ -1,12 +1,11 @@
 #include "progression/MissionTracker.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <utility>
 
 #include "content/Rarity.h"
 #include "engine/io/Translations.h"
+#include "progression/PhotoGrade.h"
 
 namespace glimmaro {
 
@@ -16,22 +15,6 @@ using engine::as_int;
 using engine::as_text;
 using engine::member;
 using engine::Value;
-
-constexpr std::array<std::string_view, 5> NOTEN{"keine", "bronze", "silber", "gold", "perfekt"};
-
-int noten_rang(std::string_view note) {
-    for (std::size_t i = 0; i < NOTEN.size(); ++i)
-        if (NOTEN[i] == note)
-            return static_cast<int>(i);
-    return -1;
-}
-
-std::string gross(std::string_view text) {
-    std::string out(text);
-    for (auto& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 int count_of(const Value& mission) {
     return static_cast<int>(as_int(member(mission, "count"), 1));
@@ -55,7 +38,7 @@ std::string species_name(const AuftragInhalt& inhalt, const Value& mission) {
 }
 
 std::string noten_label(const Value& mission) {
-    return engine::tr("GRADE_" + gross(as_text(member(mission, "min_grade"), "gold")));
+    return PhotoGrade::label(as_text(member(mission, "min_grade"), "gold"));
 }
 
 std::string stufen_label(const Value& mission) {
@@ -136,9 +119,9 @@ int MissionTracker::_credit(const Value& mission, const Value& result) const {
     }
     if (typ == TYPE_GRADE) {
         // A "min_grade" that names no grade ranks -1 and is met by any entry.
-        const int mindest = noten_rang(as_text(member(mission, "min_grade"), "gold"));
+        const int mindest = PhotoGrade::rank(as_text(member(mission, "min_grade"), "gold"));
         for (const auto& e : entries)
-            if (noten_rang(as_text(member(e, "grade"))) >= mindest)
+            if (PhotoGrade::rank(as_text(member(e, "grade"))) >= mindest)
                 return 1;
         return 0;
     }
@@ -191,6 +174,14 @@ Value MissionTracker::arten(const AuftragInhalt& inhalt, const Value& mission) {
 bool MissionTracker::schaffbar(const Value& mission, const std::string& welt_id) {
     const AuftragInhalt inhalt = AuftragInhalt::aus_content_db();
     return schaffbar(inhalt, mission, welt_id.empty() ? nullptr : inhalt.level(welt_id));
+}
+
+bool MissionTracker::schaffbar(const Value& mission, const WorldData* welt) {
+    if (welt == nullptr)
+        return true;
+    const AuftragInhalt::Level level{welt->id, welt->biome, welt->fish_ids(), welt->phantom_fish_id,
+                                     welt->missions};
+    return schaffbar(AuftragInhalt::aus_content_db(), mission, &level);
 }
 
 bool MissionTracker::schaffbar(const AuftragInhalt& inhalt, const Value& mission,

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/WorldData.h"
 #include "engine/io/Value.h"
 #include "progression/AuftragInhalt.h"
 
@@ -46,6 +47,7 @@ public:
     // Whether the mission can be advanced in the level; an empty id or an
     // unknown level means no level is given.
     static bool schaffbar(const engine::Value& mission, const std::string& welt_id);
+    static bool schaffbar(const engine::Value& mission, const WorldData* welt);
     static bool schaffbar(const AuftragInhalt& inhalt, const engine::Value& mission,
                           const AuftragInhalt::Level* welt);
     // "species", "kombi" and "seltenheit" depend on the level dived.

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "InhaltFixture.h"
+#include "SpielFixture.h"
+#include "content/ContentDB.h"
+#include "core/Registry.h"
 #include "engine/io/Files.h"
 #include "engine/io/Translations.h"
 #include "support/TestPaths.h"
@@ -163,6 +166,23 @@ TEST(MissionTrackerStatic, SchaffbarAndGebietsgebunden) {
     EXPECT_FALSE(MissionTracker::gebietsgebunden({{"type", "multi"}}));
     EXPECT_EQ(MissionTracker::arten(inhalt, {{"type", "kombi"}, {"fische", {"clown", "nix"}}}),
               Value::array({"clown"}));
+}
+
+// Without a content slice of its own the tracker reads the registered content
+// database, season species included.
+TEST(MissionTrackerLive, ReadsTheRegisteredContent) {
+    test::Spiel spiel;
+    MissionTracker tracker;
+    tracker.setup(Value::array({{{"id", "p"}, {"type", "seltenheit"}, {"rarity", "phantom"}}}),
+                  Value::array());
+    EXPECT_EQ(ids(tracker.on_photo(foto({{"s", "gold"}}))), Value::array({"p"}));
+
+    const auto* db = Registry::get<ContentDB>();
+    const Value phantom = {{"type", "species"}, {"fish", "q"}};
+    EXPECT_TRUE(MissionTracker::schaffbar(phantom, db->world("riff_2").get()));
+    EXPECT_FALSE(MissionTracker::schaffbar(phantom, db->world("riff_1").get()));
+    EXPECT_FALSE(MissionTracker::schaffbar(phantom, "tief_1"));
+    EXPECT_TRUE(MissionTracker::schaffbar(phantom, ""));
 }
 
 TEST(MissionTrackerStatic, TextsFillTheirPlaceholders) {
