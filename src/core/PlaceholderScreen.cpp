@@ -5,7 +5,10 @@
 #include "content/ContentDB.h"
 #include "core/Registry.h"
 #include "core/SceneRouter.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/os/InputEvent.h"
+#include "engine/text/Font.h"
 
 namespace glimmaro {
 
@@ -14,6 +17,11 @@ using engine::Value;
 namespace {
 
 using Way = PlaceholderScreen::Way;
+
+// The base view size; the stand-in draws inside it.
+constexpr float kViewWidth = 1920.0f;
+constexpr float kViewHeight = 1080.0f;
+constexpr float kMargin = 80.0f;
 
 std::unique_ptr<engine::Node> make(SceneRouter::Ziel ziel, Value werte, std::vector<Way> ways) {
     return std::make_unique<PlaceholderScreen>(SceneRouter::screen_id(ziel), std::move(werte),
@@ -34,7 +42,7 @@ std::vector<std::shared_ptr<const WorldData>> levels_of(const std::string& biome
 }  // namespace
 
 PlaceholderScreen::PlaceholderScreen(std::string screen_id, Value werte, std::vector<Way> ways)
-    : engine::Node(screen_id),
+    : engine::CanvasItem(screen_id),
       screen_id_(std::move(screen_id)),
       werte_(std::move(werte)),
       ways_(std::move(ways)) {}
@@ -63,8 +71,52 @@ std::string PlaceholderScreen::text() const {
     return out;
 }
 
+PlaceholderScreen::~PlaceholderScreen() = default;
+
 void PlaceholderScreen::enter_tree() {
     engine::log_info("[Bildschirm] " + text());
+}
+
+void PlaceholderScreen::draw(engine::DrawList& list) {
+    const engine::Color deep(0.03f, 0.16f, 0.26f);
+    list.draw_polygon_colors({{0, 0}, {kViewWidth, 0}, {kViewWidth, kViewHeight}, {0, kViewHeight}},
+                             {deep, deep, deep, deep});
+    // Loaded on the first draw only, so screens that are never drawn (tests,
+    // headless runs) read no font.
+    if (!font_tried_) {
+        font_tried_ = true;
+        font_ = engine::Font::load(engine::packaged_path("assets/fonts/display.ttf"));
+    }
+    if (!font_)
+        return;
+    std::vector<std::string> lines = {screen_id_};
+    if (!werte_.empty())
+        lines.push_back(engine::to_json_text(werte_, true));
+    for (std::size_t i = 0; i < ways_.size() && i < 9; ++i)
+        lines.push_back(std::to_string(i + 1) + "  " + ways_[i].label);
+    engine::LayoutOptions options;
+    options.size = 40;
+    options.max_width = kViewWidth - 2 * kMargin;
+    options.wrap = true;
+    options.max_lines = 3;
+    float y = kMargin + 40.0f;
+    for (const auto& line : lines) {
+        const engine::TextLayout layout = font_->layout(line, options);
+        list.draw_text(layout, {kMargin, y}, engine::TextStyle{engine::Color(1, 1, 1)});
+        y += layout.height + 16.0f;
+    }
+}
+
+bool PlaceholderScreen::unhandled_input(const engine::InputEvent& event) {
+    if (event.type != engine::InputEvent::Type::Key || !event.pressed || event.echo)
+        return false;
+    if (event.action == "ui_cancel")
+        return press("zurueck");
+    const std::int32_t index = event.key - '1';
+    if (index < 0 || index >= static_cast<std::int32_t>(ways_.size()) || index > 8)
+        return false;
+    ways_[static_cast<std::size_t>(index)].action();
+    return true;
 }
 
 std::unique_ptr<engine::Node> PlaceholderScreen::main_menu(SceneRouter& r) {

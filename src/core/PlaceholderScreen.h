@@ -3,20 +3,26 @@
 // A plain stand-in for a full screen that is not built yet: it carries its
 // screen id, the hand-over values it was opened with and the ways on that
 // the real screen will offer (back first), so the road through the router
-// can be walked and tested before the real screens exist.
+// can be walked and tested before the real screens exist. It draws its text
+// on plain water; the keys 1 to 9 take the ways, Escape the way back.
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Node.h"
 #include "engine/io/Value.h"
+#include "engine/render/CanvasItem.h"
+
+namespace engine {
+class Font;
+class InputEvent;
+}  // namespace engine
 
 namespace glimmaro {
 
 class SceneRouter;
 
-class PlaceholderScreen final : public engine::Node {
+class PlaceholderScreen final : public engine::CanvasItem {
 public:
     struct Way {
         std::string label;
@@ -24,6 +30,7 @@ public:
     };
 
     PlaceholderScreen(std::string screen_id, engine::Value werte, std::vector<Way> ways);
+    ~PlaceholderScreen() override;
 
     const std::string& screen_id() const { return screen_id_; }
     const engine::Value& werte() const { return werte_; }
@@ -45,11 +52,15 @@ public:
 
 protected:
     void enter_tree() override;
+    void draw(engine::DrawList& list) override;
+    bool unhandled_input(const engine::InputEvent& event) override;
 
 private:
     std::string screen_id_;
     engine::Value werte_;
     std::vector<Way> ways_;
+    std::unique_ptr<engine::Font> font_;
+    bool font_tried_ = false;
 };
 
 }  // namespace glimmaro

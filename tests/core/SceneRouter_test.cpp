@@ -10,6 +10,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/os/InputEvent.h"
 #include "support/TestPaths.h"
 
 namespace glimmaro {
@@ -209,6 +210,19 @@ TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
     EXPECT_EQ(screen_id(), "main_menu");
     // Each stand-in shows its id and what it was handed.
     EXPECT_TRUE(log.contains("[Bildschirm] level_map {\"current_biome\":\"" + first_level->biome));
+}
+
+TEST_F(SceneRouterTest, KeysTakeTheWaysOfAStandIn) {
+    router->go_to_main_menu();
+    ASSERT_EQ(screen_id(), "main_menu");
+    tree.push_input(engine::InputEvent::key_event('1', true));
+    EXPECT_EQ(screen_id(), "world_map");
+    auto escape = engine::InputEvent::key_event(27, true);
+    escape.action = "ui_cancel";
+    tree.push_input(escape);
+    EXPECT_EQ(screen_id(), "main_menu");
+    tree.push_input(engine::InputEvent::key_event('9', true));  // no ninth way
+    EXPECT_EQ(screen_id(), "main_menu");
 }
 
 }  // namespace
