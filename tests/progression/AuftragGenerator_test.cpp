@@ -66,24 +66,28 @@ TEST(AuftragGenerator, LevelRoundsFollowTheLevelsSpecies) {
     EXPECT_TRUE(AuftragGenerator::fuer_level(inhalt, "nirgends", 1).empty());
 }
 
-// riff_2 lists "clown" twice: counting it twice would let "arten" ask for
-// more species than the level can ever show.
+// A spawn table may list a species more than once. Counted per row, the
+// expected count would let "arten" ask for three species and "multi" for
+// three in one photo, where the level only ever shows two.
 TEST(AuftragGenerator, SpeciesListedTwiceCountsOnce) {
-    const AuftragInhalt inhalt = test::inhalt_fixture();
+    AuftragInhalt inhalt;
+    inhalt.arten["a"] = {"haeufig", true, "a"};
+    inhalt.arten["b"] = {"haeufig", true, "b"};
+    inhalt.levels.push_back({"doppelt_1", "x", {"a", "a", "a", "a", "b", "b"}, "", Value::array()});
+    int arten = 0;
     for (int runde = 1; runde <= 40; ++runde) {
-        for (const auto& m : AuftragGenerator::fuer_level(inhalt, "riff_2", runde)) {
-            EXPECT_NE(m["type"], "multi");
+        for (const auto& m : AuftragGenerator::fuer_level(inhalt, "doppelt_1", runde)) {
+            EXPECT_NE(m["type"], "multi") << runde;
             if (m["type"] == "arten") {
                 EXPECT_EQ(m["count"], 2) << runde;
-            }
-            if (m["type"] == "seltenheit") {
-                EXPECT_EQ(m["count"], 3);
+                ++arten;
             }
             if (m["type"] == "kombi") {
                 EXPECT_NE(m["fische"][0], m["fische"][1]);
             }
         }
     }
+    EXPECT_GT(arten, 0);
 }
 
 TEST(AuftragGenerator, LevelRoundKindsStayWithinTheirRules) {
