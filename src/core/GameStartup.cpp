@@ -15,6 +15,7 @@
 #include "core/SceneRouter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
+#include "engine/gui/Button.h"
 #include "engine/io/Log.h"
 #include "engine/os/Os.h"
 #include "platform/AnalyticsService.h"
@@ -34,6 +35,12 @@ SafeAreaReading fake_phone_reading() {
     // The shorter side keeps its 1080 view units.
     reading.visible_view = {2400.0, 1080.0};
     return reading;
+}
+
+// Every pressable control of the interface is a Button.
+engine::Signal<>* button_press(engine::Node* node) {
+    auto* button = dynamic_cast<engine::Button*>(node);
+    return button ? &button->pressed : nullptr;
 }
 
 void report_problems(const char* who, const std::vector<std::string>& problems) {
@@ -60,7 +67,7 @@ void start_services(const GameStartup::Services& s) {
     s.mixer.add_bus("Musik");
     s.mixer.add_bus("Effekte");
     auto* audio = Registry::set(std::make_unique<AudioDirector>(s.mixer, s.os.muted()));
-    audio->start(&s.tree, s.press_signal);
+    audio->start(&s.tree, s.press_signal ? s.press_signal : button_press);
 
     Bestenliste::Options leaderboard;
     leaderboard.env = [&os = s.os](const std::string& name) { return os.env(name); };

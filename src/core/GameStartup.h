@@ -25,8 +25,8 @@ public:
         engine::Os& os;
         engine::SceneTree& tree;
         engine::AudioMixer& mixer;
-        // How the director finds a button's press signal; null until the
-        // interface controls exist.
+        // How the director finds a button's press signal; null: every
+        // engine Button.
         AudioDirector::PressSignal press_signal;
     };
 

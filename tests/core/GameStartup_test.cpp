@@ -15,6 +15,7 @@
 #include "core/SceneRouter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
+#include "engine/gui/Button.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/os/Os.h"
@@ -99,6 +100,18 @@ TEST_F(GameStartupTest, TheDiveLevelIsHandedOverThroughTheGameState) {
     ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
     Registry::get<SceneRouter>()->start_dive("korallenriff_2");
     EXPECT_EQ(Registry::get<GameState>()->current_world_id, "korallenriff_2");
+}
+
+TEST_F(GameStartupTest, EveryButtonGetsItsPressSound) {
+    engine::Os os;
+    ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+    auto* audio = Registry::get<AudioDirector>();
+    auto* button = tree.root()->add_child<engine::Button>("Los");
+    button->pressed.emit();
+    bool playing = false;
+    for (int i = 0; i < AudioDirector::EFFEKT_SPIELER; ++i)
+        playing = playing || audio->effekt_spieler(i).is_playing();
+    EXPECT_TRUE(playing);
 }
 
 }  // namespace
