@@ -90,6 +90,10 @@ Button::State Button::draw_state() const {
     if ((held_ && inside_) || (toggle_ && toggled_on_)) {
         return State::Pressed;
     }
+    if (held_) {
+        // Held but dragged off it: it would not fire now.
+        return State::Normal;
+    }
     if (hovered()) {
         return State::Hover;
     }
