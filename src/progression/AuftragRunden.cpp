@@ -1,11 +1,8 @@
 #include "progression/AuftragRunden.h"
 
 #include <cstdio>
-#include <memory>
 #include <utility>
 
-#include "core/Registry.h"
-#include "core/SaveSystem.h"
 #include "progression/AuftragGenerator.h"
 
 namespace glimmaro {
@@ -45,23 +42,6 @@ const char* zeit_key(const std::string& art) {
 }  // namespace
 
 AuftragRunden::AuftragRunden(Umgebung umgebung) : _u(std::move(umgebung)) {}
-
-AuftragRunden::Umgebung AuftragRunden::aus_registry(const engine::Clock& uhr) {
-    Umgebung u;
-    // Without a save system nothing lasts: the rules then work on a scratch document.
-    auto leer = std::make_shared<Value>(Value::object());
-    u.dokument = [leer]() -> Value& {
-        auto* save = Registry::get<SaveSystem>();
-        return save == nullptr ? *leer : save->data();
-    };
-    u.inhalt = [] { return AuftragInhalt::aus_content_db(); };
-    u.uhr = &uhr;
-    u.speichern = [] {
-        if (auto* save = Registry::get<SaveSystem>())
-            save->save_game();
-    };
-    return u;
-}
 
 std::string AuftragRunden::tag_schluessel(const engine::LocalDate& datum) {
     char text[32];

@@ -29,9 +29,6 @@ public:
 
     explicit AuftragRunden(Umgebung umgebung);
 
-    // The registered save system and content database, and `uhr`.
-    static Umgebung aus_registry(const engine::Clock& uhr);
-
     // Day key "2026-12-25" and week key "2026-W06" of a local date.
     static std::string tag_schluessel(const engine::LocalDate& datum);
     static std::string wochen_schluessel(const engine::LocalDate& datum);
