@@ -58,6 +58,11 @@ double sort_expiry(const Value& item) {
     return e < 0.0 ? std::numeric_limits<double>::infinity() : e;
 }
 
+// A stage never pays the player, whatever an override wrote into it.
+std::int64_t stage_cost(const Value& stage, const char* key) {
+    return std::max<std::int64_t>(0, int_of(stage, key));
+}
+
 int booster_index(const std::string& art) {
     for (std::size_t i = 0; i < GameState::BOOSTER_ARTEN.size(); ++i) {
         if (art == GameState::BOOSTER_ARTEN[i])
@@ -755,6 +760,9 @@ std::int64_t GameState::deko_pro_einsatz(std::int64_t preis, double jetzt_arg) {
 }
 
 bool GameState::deko_bezahlen(std::int64_t preis, std::int64_t pro, double jetzt_arg) {
+    // A negative price would pay the player.
+    if (preis < 0)
+        return false;
     const double now = now_or(jetzt_arg);
     pro = std::clamp<std::int64_t>(pro, 0, deko_pro_einsatz(preis, now));
     const std::int64_t rest = preis - pro * deko_muscheln_je_pro();
@@ -932,16 +940,16 @@ bool GameState::vehicle_upgrade_moeglich(const std::string& vehicle_id) const {
     const Value stage = next_vehicle_stage(vehicle_id);
     if (stage.empty() || !vehicle_available(vehicle_id))
         return false;
-    return shells() >= int_of(stage, "cost_shells") &&
-           prisma_shells() >= int_of(stage, "cost_prisma");
+    return shells() >= stage_cost(stage, "cost_shells") &&
+           prisma_shells() >= stage_cost(stage, "cost_prisma");
 }
 
 bool GameState::upgrade_vehicle(const std::string& vehicle_id) {
     if (!vehicle_upgrade_moeglich(vehicle_id))
         return false;
     const Value stage = next_vehicle_stage(vehicle_id);
-    daten()["shells"] = Ganzzahl::summe(shells(), -int_of(stage, "cost_shells"));
-    daten()["prisma_shells"] = Ganzzahl::summe(prisma_shells(), -int_of(stage, "cost_prisma"));
+    daten()["shells"] = Ganzzahl::summe(shells(), -stage_cost(stage, "cost_shells"));
+    daten()["prisma_shells"] = Ganzzahl::summe(prisma_shells(), -stage_cost(stage, "cost_prisma"));
     dict_key("equipment")[vehicle_id + "_level"] =
         Ganzzahl::summe(std::max<std::int64_t>(0, vehicle_level(vehicle_id)), 1);
     speichern();

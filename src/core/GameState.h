@@ -250,7 +250,6 @@ private:
     engine::Value& list_key(const char* key);
     engine::Value& world_record(const std::string& world_id);
     bool counted_species(const std::string& fish_id) const;
-    void set_balance(const char* key, std::int64_t total);
     // Removes up to `count` items of the kind, soonest expiry first; how many.
     std::int64_t take_boosters(engine::Value& list, const std::string& art,
                                std::int64_t count) const;

@@ -209,7 +209,7 @@ std::int64_t SaisonPass::bonus_einloesen(const std::string& tag) {
                                          : remote->integer("saison_bonus_muscheln", BONUS_MUSCHELN);
     state["bonus"] = Ganzzahl::summe(int_of(state, "bonus"), n);
     state["bonus_heute"] = Value{{"tag", day}, {"anzahl", already + n}};
-    state_->add_shells(Ganzzahl::produkt(n, per_package));
+    state_->add_shells(Ganzzahl::produkt(n, std::max<std::int64_t>(0, per_package)));
     return n;
 }
 
@@ -253,7 +253,8 @@ bool SaisonPass::abholen(std::int64_t nummer, const std::string& bahn) {
     const Value reward =
         engine::as_dict(engine::member(tiers[static_cast<std::size_t>(nummer - 1)], bahn));
     const std::string art = text_of(reward, "art");
-    const std::int64_t menge = int_of(reward, "menge");
+    // A reward never takes anything away, whatever an override wrote.
+    const std::int64_t menge = std::max<std::int64_t>(0, int_of(reward, "menge"));
     if (art == "muscheln") {
         state_->add_shells(menge);
     } else if (art == "prisma") {

@@ -776,3 +776,76 @@ TEST(GameStateUnlocking, HurdleTextTable) {
 
 }  // namespace
 }  // namespace glimmaro
+
+namespace glimmaro {
+namespace {
+
+TEST(GameStateMended, NegativePricesAndCostsNeverPayThePlayer) {
+    SpielWelt w;
+    small_world(w);
+    w.vehicles(
+        Value{{{"id", "floss"}, {"stages", {{{"cost_shells", -500}, {"cost_prisma", -3}}}}}});
+    GameState& gs = w.load();
+    EXPECT_FALSE(gs.deko_bezahlen(-100, 0));
+    EXPECT_EQ(gs.shells(), 0);
+    EXPECT_TRUE(gs.upgrade_vehicle("floss"));
+    EXPECT_EQ(gs.shells(), 0);
+    EXPECT_EQ(gs.prisma_shells(), 0);
+}
+
+// The end of a dive in the order the dive scene calls it.
+TEST(GameStateDiveEnd, BooksPhotosAndTheResultIntoTheDocument) {
+    SpielWelt w;
+    small_world(w);
+    w.season("2026-12", Value{{"beginn", "2026-12-01"}, {"stufen", Value::array()}});
+    GameState& gs = w.load();
+    Signals s(*w.bus);
+    int submitted = 0;
+    gs.set_bestenliste_melden([&] { ++submitted; });
+
+    // Photos during the dive: in memory only.
+    EXPECT_TRUE(gs.record_photo("clown", 0.8, "riff_2"));
+    EXPECT_TRUE(gs.record_photo("hai", 0.6, "riff_2"));
+    EXPECT_FALSE(gs.record_photo("hai", 0.91, "riff_2"));
+    EXPECT_TRUE(gs.record_photo("geist", 0.5, "riff_2"));
+    EXPECT_EQ(gs.award_prisma_for_phantom("geist", 0.9), 1);
+    EXPECT_FALSE(w.save_file_exists());
+
+    const std::int64_t points = 320;
+    const std::int64_t yield = gs.shells_for_dive(points);
+    gs.add_shells(yield);
+    gs.update_phantom_pity("riff_2", true);
+    gs.record_dive_result("riff_2", points, 3, 3);
+    EXPECT_TRUE(w.save_file_exists());
+
+    const Value& d = w.daten();
+    EXPECT_EQ(yield, 36);  // round(30 + 6.4)
+    EXPECT_EQ(d["shells"], 36);
+    EXPECT_EQ(d["prisma_shells"], 1);
+    EXPECT_EQ(d["daily"], (Value{{"date", "2026-12-10"}, {"dives", 1}}));
+    EXPECT_EQ(d["worlds"]["riff_2"]["species_photographed"], (Value{"clown", "hai", "geist"}));
+    EXPECT_EQ(d["worlds"]["riff_2"]["stars"], 3);
+    EXPECT_EQ(d["worlds"]["riff_2"]["prisma"], 3);
+    EXPECT_EQ(d["worlds"]["riff_2"]["phantom_pity"], 0);
+    EXPECT_EQ(d["codex"]["hai"]["best_grade"], "perfekt");
+    EXPECT_EQ(d["statistik"]["tauchgaenge"], 1);
+    EXPECT_EQ(d["saison"]["punkte"], 320);
+    EXPECT_EQ(d["punkte_gesamt"], 320);
+    EXPECT_EQ(s.discovered, (std::vector<std::string>{"clown", "hai", "geist"}));
+    EXPECT_EQ(s.improved, std::vector<std::string>{"hai:silber>perfekt"});
+    EXPECT_EQ(s.shells, std::vector<std::int64_t>{36});
+    EXPECT_EQ(s.prisma, std::vector<std::int64_t>{1});
+    EXPECT_EQ(submitted, 1);
+
+    // What was written is what a fresh start reads, and the start-up
+    // recomputation finds nothing to change.
+    SaveSystem reread(w.dir.path() / "save.json");
+    reread.load_game();
+    EXPECT_TRUE(engine::values_equal(reread.data()["worlds"], d["worlds"]));
+    w.remove_save_file();
+    gs.start();
+    EXPECT_FALSE(w.save_file_exists());
+}
+
+}  // namespace
+}  // namespace glimmaro
