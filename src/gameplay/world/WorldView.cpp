@@ -1,6 +1,7 @@
 #include "gameplay/world/WorldView.h"
 
 #include "engine/render/Camera2D.h"
+#include "engine/os/ViewScale.h"
 #include "engine/render/CanvasItem.h"
 
 namespace glimmaro {
@@ -29,6 +30,13 @@ bool WorldView::sees(const engine::CanvasItem& item, double margin) {
     engine::Rect2 grown = view->grow(margin);
     return at.x >= grown.position.x && at.y >= grown.position.y && at.x <= grown.end().x &&
            at.y <= grown.end().y;
+}
+
+engine::Vec2 WorldView::view_size(const engine::CanvasItem& item) {
+    if (const engine::Camera2D* camera = engine::Camera2D::current_for(item)) {
+        return camera->view_size();
+    }
+    return engine::ViewScale().view_size();
 }
 
 }  // namespace glimmaro

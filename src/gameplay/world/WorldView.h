@@ -18,6 +18,8 @@ public:
     static std::optional<engine::Rect2> visible_rect(const engine::CanvasItem& item);
     // Whether the item's origin lies in the view grown by `margin` on every side.
     static bool sees(const engine::CanvasItem& item, double margin);
+    // The size of the view the item's tree shows, in view units.
+    static engine::Vec2 view_size(const engine::CanvasItem& item);
 };
 
 }  // namespace glimmaro

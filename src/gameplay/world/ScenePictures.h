@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/image/Image.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace glimmaro {
+
+// The packaged scenery pictures of "assets/ki/", named without ".png".
+// Names built from content ids are checked before they touch a path.
+class ScenePictures final {
+public:
+    static bool exists(std::string_view name);
+    // Null when missing, unreadable or when no GL context can take it;
+    // held weakly so pieces of one kind share the upload.
+    static std::shared_ptr<engine::Texture> texture(std::string_view name);
+    static std::optional<engine::Image> image(std::string_view name);
+};
+
+}  // namespace glimmaro
