@@ -8,11 +8,14 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Color.h"
 #include "engine/core/SceneTree.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiGallery.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/os/App.h"
 #include "engine/os/Os.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/text/Font.h"
 
 namespace {
 
@@ -56,6 +59,24 @@ int run_game(engine::App& app, engine::Os& os) {
     return code;
 }
 
+// "--galerie": every interface control in German and Arabic, instead of the game.
+int run_gallery(engine::App& app) {
+    engine::Gui gui(app.tree());
+    gui.follow(app.display());
+    std::shared_ptr<engine::Font> font =
+        engine::Font::load(engine::packaged_path("assets/fonts/display.ttf"));
+    if (font) {
+        font->add_fallback(engine::packaged_path("assets/fonts/arabic.otf"), {{"wght", 700}});
+        font->add_fallback(engine::packaged_path("assets/fonts/symbols.ttf"));
+    }
+    gui.set_fallback_font(font);
+    auto* gallery = app.tree().root()->add_child<engine::GuiGallery>();
+    const int code = app.run();
+    // The controls go while the GUI they were routed by still exists.
+    app.tree().root()->remove_child(gallery);
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +86,9 @@ int main(int argc, char** argv) {
     engine::App app(engine::App::options_from(os), os);
     if (!app.start(make_renderer)) {
         return 1;
+    }
+    if (os.has_option("galerie")) {
+        return run_gallery(app);
     }
     return run_game(app, os);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/gui/Theme.h"
+#include "engine/os/Display.h"
 #include "engine/os/InputEvent.h"
 #include "engine/render/CanvasOrder.h"
 
@@ -35,6 +36,9 @@ Gui::Gui(SceneTree& tree) : tree_(tree), default_theme_(Theme::make_default()) {
 }
 
 Gui::~Gui() {
+    if (display_ != nullptr) {
+        display_->size_changed.disconnect(display_connection_);
+    }
     if (tree_.input_router() == this) {
         tree_.set_input_router(previous_router_);
     }
@@ -55,6 +59,16 @@ void Gui::set_window_size(Vec2 pixels) {
     }
     scale_ = ViewScale(pixels);
     relayout();
+}
+
+void Gui::follow(Display& display) {
+    if (display_ != nullptr) {
+        display_->size_changed.disconnect(display_connection_);
+    }
+    display_ = &display;
+    display_connection_ =
+        display.size_changed.connect([this](Vec2 size) { set_window_size(size); });
+    set_window_size(display.window_size());
 }
 
 void Gui::relayout() {
@@ -198,7 +212,12 @@ void Gui::show_keyboard(bool show) {
 }
 
 double Gui::keyboard_height() const {
-    return keyboard_shown_ ? keyboard_pixels_ / scale_.scale() : 0.0;
+    if (!keyboard_shown_) {
+        return 0.0;
+    }
+    const double pixels =
+        display_ != nullptr ? display_->virtual_keyboard_height() : keyboard_pixels_;
+    return pixels / scale_.scale();
 }
 
 void Gui::add_input_hook(const Node* owner, std::function<bool(const InputEvent&)> hook) {

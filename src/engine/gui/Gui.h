@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Display;
 class Font;
 class Texture;
 class Theme;
@@ -39,6 +40,9 @@ public:
 
     // --- view ---------------------------------------------------------------
     void set_window_size(Vec2 pixels);
+    // Takes the window size and keyboard height from `display` and follows
+    // its size changes; the display must outlive this GUI.
+    void follow(Display& display);
     const ViewScale& view_scale() const { return scale_; }
     Vec2 view_size() const { return scale_.view_size(); }
     // Lays out every top-level control in the view again.
@@ -132,6 +136,8 @@ private:
     std::function<void(bool)> keyboard_handler_;
     bool keyboard_shown_ = false;
     double keyboard_pixels_ = 0;
+    Display* display_ = nullptr;
+    ConnectionId display_connection_ = 0;
 };
 
 }  // namespace engine

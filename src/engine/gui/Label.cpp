@@ -67,7 +67,8 @@ void Label::invalidate() {
 LayoutOptions Label::options(float width) const {
     LayoutOptions o;
     o.size = theme_font_size();
-    o.max_width = (wrap_ || ellipsis_ || h_align_ != HAlign::Left) ? width : 0.0f;
+    // The box width places the text even without wrapping (alignment, mirroring).
+    o.max_width = width;
     o.wrap = wrap_;
     o.ellipsis = ellipsis_;
     o.max_lines = max_lines_;
