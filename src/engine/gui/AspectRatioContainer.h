@@ -6,7 +6,7 @@ namespace engine {
 
 // Gives each child a rectangle of width / height = `ratio`: fitted inside,
 // covering, or following one of its own sides; aligned on both axes.
-class AspectRatioContainer final : public Container {
+class AspectRatioContainer : public Container {
 public:
     enum class Stretch { WidthControlsHeight, HeightControlsWidth, Fit, Cover };
     enum class Alignment { Begin, Center, End };

@@ -33,13 +33,13 @@ private:
 };
 
 // A column.
-class VBoxContainer final : public BoxContainer {
+class VBoxContainer : public BoxContainer {
 public:
     explicit VBoxContainer(std::string name = {}) : BoxContainer(true, std::move(name)) {}
 };
 
 // A row.
-class HBoxContainer final : public BoxContainer {
+class HBoxContainer : public BoxContainer {
 public:
     explicit HBoxContainer(std::string name = {}) : BoxContainer(false, std::move(name)) {}
 };

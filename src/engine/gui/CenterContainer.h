@@ -6,7 +6,7 @@ namespace engine {
 
 // Keeps each child at its minimum size, centred (or, with `use_top_left`,
 // centred on its own top-left corner).
-class CenterContainer final : public Container {
+class CenterContainer : public Container {
 public:
     explicit CenterContainer(std::string name = {});
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 // A rectangle of one colour; takes the pointer by default (veils use it).
-class ColorRect final : public Control {
+class ColorRect : public Control {
 public:
     explicit ColorRect(Color color = {}, std::string name = {})
         : Control(std::move(name)), color_(color) {}

@@ -9,7 +9,7 @@ namespace engine {
 // of a line goes to its expanding children, else the line is aligned. The
 // minimum is the widest child by the height the lines take at the current
 // width. Lines run from the right in a right-to-left layout.
-class FlowContainer final : public Container {
+class FlowContainer : public Container {
 public:
     enum class Alignment { Begin, Center, End };
 

@@ -9,7 +9,7 @@ namespace engine {
 // expands share the spare room equally. Gaps across and down come from the
 // theme ("h_separation", "v_separation"). Columns run from the right in a
 // right-to-left layout.
-class GridContainer final : public Container {
+class GridContainer : public Container {
 public:
     explicit GridContainer(int columns = 1, std::string name = {});
 

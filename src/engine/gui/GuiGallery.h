@@ -14,7 +14,7 @@ class Texture;
 // looking at the interface pieces and for the screenshot test. Its pictures
 // are made at run time, so it needs no packaged files beyond the fonts the
 // GUI already has.
-class GuiGallery final : public Control {
+class GuiGallery : public Control {
 public:
     GuiGallery();
 

@@ -9,7 +9,7 @@ namespace engine {
 // on it jumps there and drags; `drag_ended` tells whether the drag changed
 // the value. Not editable: it shows its value and takes no input. Runs from
 // the right in a right-to-left layout.
-class HSlider final : public Range {
+class HSlider : public Range {
 public:
     explicit HSlider(std::string name = {});
 

@@ -15,7 +15,7 @@ namespace engine {
 // would pass it. `text_changed` comes only from the user's edits, never from
 // `set_text`. Focus shows the caret and the "focus" box and asks the GUI for
 // the on-screen keyboard; losing it hides the keyboard and emits `focus_exited`.
-class LineEdit final : public Control {
+class LineEdit : public Control {
 public:
     explicit LineEdit(std::string name = {});
 

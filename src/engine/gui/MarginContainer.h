@@ -7,7 +7,7 @@ namespace engine {
 // Children fill it less four margins (theme constants "margin_left",
 // "margin_top", "margin_right", "margin_bottom"). Margins are not mirrored
 // in a right-to-left layout: callers choose sides themselves.
-class MarginContainer final : public Container {
+class MarginContainer : public Container {
 public:
     explicit MarginContainer(std::string name = {});
 

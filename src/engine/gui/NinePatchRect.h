@@ -10,7 +10,7 @@ class Texture;
 
 // A picture drawn in nine parts over its rectangle: the corners keep their
 // size, edges and centre stretch. The slice margins are its minimum.
-class NinePatchRect final : public Control {
+class NinePatchRect : public Control {
 public:
     explicit NinePatchRect(std::shared_ptr<Texture> texture = nullptr, std::string name = {});
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // Draws its "panel" style box and places its children inside the box's
 // content margins.
-class PanelContainer final : public Container {
+class PanelContainer : public Container {
 public:
     explicit PanelContainer(std::string name = {}) : Container(std::move(name)) {}
 

@@ -7,7 +7,7 @@ namespace engine {
 // A bar filled to its value's share: the "background" box over the whole
 // rectangle, the "fill" box over the filled part (from the right in a
 // right-to-left layout). It shows no percentage.
-class ProgressBar final : public Range {
+class ProgressBar : public Range {
 public:
     explicit ProgressBar(std::string name = {});
 

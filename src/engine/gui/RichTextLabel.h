@@ -19,7 +19,7 @@ class Texture;
 // current width. Pictures come from the GUI's texture loader; one that does
 // not load takes no room. Colour "default_color" and size "normal_font_size"
 // come from the theme or the shortcuts below.
-class RichTextLabel final : public Control {
+class RichTextLabel : public Control {
 public:
     explicit RichTextLabel(std::string markup = {}, std::string name = {});
 

@@ -10,7 +10,7 @@ namespace engine {
 // from its press (which takes the pointer from the control pressed, so that
 // control fires nothing). On a scrolling axis it reports no minimum of its
 // own: it is as small as its parent makes it.
-class ScrollContainer final : public Container {
+class ScrollContainer : public Container {
 public:
     enum class ScrollMode { Disabled, Auto, AlwaysShow, NeverShow };
 

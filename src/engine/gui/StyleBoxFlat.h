@@ -17,7 +17,8 @@ public:
     Color shadow_color{0.0f, 0.0f, 0.0f, 0.6f};
     double shadow_size = 0;
     Vec2 shadow_offset;
-    // Points per rounded corner; more gives smoother (anti-aliased looking) arcs.
+    // Points per rounded corner. Edges are smoothed by the renderer's
+    // multisampling; without `anti_aliased` corners take half the points.
     int corner_detail = 8;
     bool anti_aliased = true;
 

@@ -13,7 +13,7 @@ class Texture;
 // Flips mirror it; the tint (self-modulate) may go above 1 to brighten.
 // With `ExpandMode::KeepSize` its minimum is the picture's size, with
 // `IgnoreSize` it is whatever it is given.
-class TextureRect final : public Control {
+class TextureRect : public Control {
 public:
     enum class Stretch {
         Scale,

@@ -66,6 +66,23 @@ TEST_F(LabelTest, EllipsisCutsAndAsksForNoWidth) {
     EXPECT_FALSE(label->is_truncated());
 }
 
+TEST_F(LabelTest, DefaultAlignmentFollowsTheReadingSide) {
+    auto* label = add<Label>("Riff");
+    label->set_size({400, 40});
+    auto leftmost = [&] {
+        double x = 1e9;
+        for (const DrawVertex& v : label->draw_list().vertices()) {
+            x = std::min<double>(x, v.x);
+        }
+        return x;
+    };
+    EXPECT_LT(leftmost(), 10);
+    label->set_layout_direction(LayoutDirection::Rtl);
+    EXPECT_GT(leftmost(), 300);
+    label->set_horizontal_alignment(HAlign::Right);
+    EXPECT_LT(leftmost(), 10);
+}
+
 TEST_F(LabelTest, DrawsTextWithShadowAndOutline) {
     auto* label = add<Label>("Hallo");
     label->draw_list();
