@@ -449,6 +449,10 @@ void Control::propagate_theme_changed() {
         container->queue_sort();
     }
     minimum_size_changed.emit();
+    // A new font or box may change the minimum; a container parent re-sorts anyway.
+    if (is_inside_tree() && dynamic_cast<Container*>(parent_control()) == nullptr) {
+        update_layout();
+    }
 }
 
 void Control::add_theme_stylebox_override(const std::string& name, std::shared_ptr<StyleBox> box) {

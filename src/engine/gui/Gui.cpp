@@ -175,8 +175,9 @@ void Gui::take_pointer(Control* control) {
     }
 }
 
-void Gui::release_capture() {
-    capture_ = nullptr;
+CursorShape Gui::cursor_shape() const {
+    const Control* c = hovered_.get();
+    return c != nullptr ? c->cursor_shape() : CursorShape::Arrow;
 }
 
 void Gui::update_hover(Control* now) {
@@ -305,6 +306,10 @@ bool Gui::route_pointer(const InputEvent& event, Vec2 at) {
         }
         if (target->focus_mode() != FocusMode::None) {
             target->grab_focus();
+        } else if (Control* focused = focus_.get();
+                   focused != nullptr && focused != target && !focused->is_ancestor_of(target)) {
+            // A press elsewhere ends typing (and puts the keyboard away).
+            set_focus(nullptr);
         }
         ObjectRef<Control> held = target;
         capture_ = target;
@@ -315,6 +320,11 @@ bool Gui::route_pointer(const InputEvent& event, Vec2 at) {
         return deliver(capture_.get() ? capture_.get() : target, event, at, true);
     }
 
+    if (Control* holder = capture_.get(); holder != nullptr && !holder->is_visible_in_tree()) {
+        // Its window was hidden under the pointer: the press ends here.
+        capture_ = nullptr;
+        holder->pointer_capture_lost();
+    }
     if (event.type == Type::PointerMotion) {
         if (Control* holder = capture_.get()) {
             if (offer_to_observers(holder, event, at)) {

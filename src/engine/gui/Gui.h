@@ -67,6 +67,8 @@ public:
     Control* focus_owner() const { return focus_.get(); }
     Control* hovered() const { return hovered_.get(); }
     Control* pointer_capture() const { return capture_.get(); }
+    // The shape the pointer should show: that of the control under it.
+    CursorShape cursor_shape() const;
     // Hands the captured pointer to `control`; the old holder is told.
     void take_pointer(Control* control);
 
@@ -118,7 +120,6 @@ private:
     // Scroll containers above the pointer's holder may claim the pointer.
     bool offer_to_observers(Control* holder, const InputEvent& event, Vec2 view_position);
     void update_hover(Control* now);
-    void release_capture();
 
     SceneTree& tree_;
     InputRouter* previous_router_ = nullptr;

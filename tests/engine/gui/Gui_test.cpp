@@ -148,6 +148,31 @@ TEST_F(GuiTest, AHookBeforeTheGuiCanConsumeEvents) {
     EXPECT_EQ(p->seen.size(), 1u);
 }
 
+TEST_F(GuiTest, AHiddenWindowDropsThePressItHeld) {
+    auto* layer = add<CanvasLayer>("Window", 60);
+    auto* window = layer->add_child<Control>();
+    window->set_rect({0, 0, 400, 400});
+    auto* button = window->add_child<Button>("Zu");
+    button->set_rect({0, 0, 100, 100});
+    int presses = 0;
+    button->pressed.connect([&] { ++presses; });
+    press({50, 50});
+    window->hide();
+    release({50, 50});
+    EXPECT_EQ(presses, 0);
+    EXPECT_FALSE(button->is_held());
+}
+
+TEST_F(GuiTest, APressOnAnythingUnfocusableEndsTheFocus) {
+    auto* field = probe(tree.root(), {0, 0, 100, 100});
+    field->set_focus_mode(FocusMode::Click);
+    probe(tree.root(), {200, 0, 100, 100});
+    tap({50, 50});
+    EXPECT_TRUE(field->has_focus());
+    tap({250, 50});
+    EXPECT_EQ(gui.focus_owner(), nullptr);
+}
+
 TEST_F(GuiTest, HoverEntersAndExits) {
     auto* a = probe(tree.root(), {0, 0, 100, 100});
     int entered = 0, exited = 0;
@@ -158,6 +183,9 @@ TEST_F(GuiTest, HoverEntersAndExits) {
     tree.push_input(InputEvent::pointer(InputEvent::Type::PointerMotion, {500, 50}));
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(exited, 1);
+    a->set_cursor_shape(CursorShape::PointingHand);
+    tree.push_input(InputEvent::pointer(InputEvent::Type::PointerMotion, {50, 50}));
+    EXPECT_EQ(gui.cursor_shape(), CursorShape::PointingHand);
 }
 
 struct ScrollTest : GuiTest {
