@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "content/ContentDB.h"
 #include "core/GameStartup.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Color.h"
@@ -16,6 +17,8 @@
 #include "engine/os/Os.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/text/Font.h"
+#include "gameplay/diver/Diver.h"
+#include "gameplay/world/WorldPreview.h"
 
 namespace {
 
@@ -77,6 +80,24 @@ int run_gallery(engine::App& app) {
     return code;
 }
 
+// "--welt=<level id>" (debug builds): the level's world without fish, to swim through.
+int run_world_preview(engine::App& app, const std::string& world_id) {
+    glimmaro::ContentDB content;
+    std::unique_ptr<glimmaro::WorldPreview> preview =
+        glimmaro::WorldPreview::create(content, world_id, app.clock().ticks_usec());
+    if (!preview) {
+        engine::log_error("Unknown level '" + world_id + "'.");
+        return 1;
+    }
+    if (preview->diver()) {
+        preview->diver()->view_scale = app.display().view();
+    }
+    auto* shown = app.tree().root()->add_child(std::move(preview));
+    const int code = app.run();
+    app.tree().root()->remove_child(shown);
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,5 +111,10 @@ int main(int argc, char** argv) {
     if (os.has_option("galerie")) {
         return run_gallery(app);
     }
+#ifdef GLIMMARO_DEBUG
+    if (std::optional<std::string> world_id = os.option("welt")) {
+        return run_world_preview(app, *world_id);
+    }
+#endif
     return run_game(app, os);
 }
