@@ -1,0 +1,56 @@
+#include "ui/Bilder.h"
+
+#include "core/Registry.h"
+#include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
+
+namespace glimmaro {
+
+namespace {
+constexpr std::string_view kOrdner = "assets/ki/";
+constexpr std::string_view kVorschau = "vorschau/";
+constexpr std::string_view kEndung = ".png";
+}  // namespace
+
+engine::TextureCache* Bilder::cache() {
+    return Registry::get<engine::TextureCache>(kName);
+}
+
+bool Bilder::gibt_es(std::string_view name, bool vorschau) {
+    return engine::is_safe_name(name) && engine::TextureCache::exists(name, vorschau);
+}
+
+std::shared_ptr<engine::Texture> Bilder::laden(std::string_view name, bool vorschau) {
+    engine::TextureCache* c = cache();
+    if (!c || !gibt_es(name, vorschau))
+        return nullptr;
+    return c->get(name, vorschau);
+}
+
+std::optional<Bilder::Name> Bilder::aus_pfad(std::string_view pfad) {
+    if (!pfad.starts_with(kOrdner) || !pfad.ends_with(kEndung))
+        return std::nullopt;
+    pfad.remove_prefix(kOrdner.size());
+    pfad.remove_suffix(kEndung.size());
+    Name name;
+    if (pfad.starts_with(kVorschau)) {
+        name.vorschau = true;
+        pfad.remove_prefix(kVorschau.size());
+    }
+    if (!engine::is_safe_name(pfad))
+        return std::nullopt;
+    name.name = std::string(pfad);
+    return name;
+}
+
+bool Bilder::pfad_gibt_es(std::string_view pfad) {
+    const auto name = aus_pfad(pfad);
+    return name && gibt_es(name->name, name->vorschau);
+}
+
+std::shared_ptr<engine::Texture> Bilder::pfad_laden(std::string_view pfad) {
+    const auto name = aus_pfad(pfad);
+    return name ? laden(name->name, name->vorschau) : nullptr;
+}
+
+}  // namespace glimmaro
