@@ -21,8 +21,8 @@ public:
     static std::unique_ptr<CodexThumb> bild(const std::string& fish_id, engine::Vec2 groesse);
     // A row (a column when `senkrecht`) of `bild` per species the mission
     // names, 4 px apart; null when it names none.
-    static std::unique_ptr<engine::Control> fuer(const engine::Value& mission,
-                                                 engine::Vec2 groesse, bool senkrecht = false);
+    static std::unique_ptr<engine::Control> fuer(const engine::Value& mission, engine::Vec2 groesse,
+                                                 bool senkrecht = false);
 };
 
 }  // namespace glimmaro

@@ -213,15 +213,14 @@ void CodexThumb::draw_picture(engine::DrawList& list) {
         return;
     }
     const std::string file = species->sprite_path.filename().string();
-    const engine::Rect2 region =
-        sichtbarer_bereich(engine::member(crop_table(), file),
-                           static_cast<double>(species->bild_groesse[0]), picture_->width(),
-                           picture_->height());
+    const engine::Rect2 region = sichtbarer_bereich(engine::member(crop_table(), file),
+                                                    static_cast<double>(species->bild_groesse[0]),
+                                                    picture_->width(), picture_->height());
     if (!region.has_area()) {
         return;
     }
-    const double scale = std::min(size().x * fuellung / region.size.x,
-                                  size().y * fuellung / region.size.y);
+    const double scale =
+        std::min(size().x * fuellung / region.size.x, size().y * fuellung / region.size.y);
     const engine::Vec2 drawn = region.size * scale;
     const engine::Rect2 place{(size() - drawn) * 0.5, drawn};
     const engine::Color tint = engine::Color::from_hex(species->sprite_tint, {1, 1, 1, 1});

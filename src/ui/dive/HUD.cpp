@@ -46,8 +46,7 @@ double safe(double (SafeArea::*side)() const) {
     return area != nullptr ? (area->*side)() : 0.0;
 }
 
-std::shared_ptr<engine::Texture> optional_picture(engine::TextureCache& cache,
-                                                  const char* name) {
+std::shared_ptr<engine::Texture> optional_picture(engine::TextureCache& cache, const char* name) {
     return engine::TextureCache::exists(name) ? cache.get(name) : nullptr;
 }
 
@@ -124,7 +123,8 @@ void HUD::set_missions(const engine::Value& missions) {
     bilder_.clear();
     for (const auto& mission : missions_) {
         std::vector<engine::ObjectRef<CodexThumb>> row;
-        for (const auto& id : engine::as_list(MissionTracker::arten(mission))) {
+        const engine::Value ids = MissionTracker::arten(mission);
+        for (const auto& id : engine::as_list(ids)) {
             auto thumb = AuftragsBild::bild(engine::as_text(id), ZETTEL_ART);
             thumb->hide();
             row.emplace_back(add_child(std::move(thumb)));
@@ -251,7 +251,8 @@ void HUD::enter_tree() {
             on_rare_fish_hint(type, world);
         });
     }
-    get_tree()->after_frames(1, [this]() { _erklaere_beim_ersten_mal(); }, this);
+    get_tree()->after_frames(
+        1, [this]() { _erklaere_beim_ersten_mal(); }, this);
 }
 
 void HUD::exit_tree() {
@@ -278,6 +279,8 @@ void HUD::build_controls() {
     const double top = safe(&SafeArea::oben) + 26.0;
     surface->set_offsets(right - kSurfaceDiameter, top, right, top + kSurfaceDiameter);
     surface->set_meta("ton", "");
+    // No keyboard focus: a focused button would swallow the space key.
+    surface->set_focus_mode(engine::FocusMode::None);
     surface->pressed.connect(this, [this]() { surface_requested.emit(); });
     surface_ = surface;
 
@@ -307,6 +310,7 @@ void HUD::build_controls() {
         shutter->set_modulate({1, 1, 1, 0.78f});
     }
     shutter->set_meta("ton", "");
+    shutter->set_focus_mode(engine::FocusMode::None);
     shutter->pressed.connect(this, [this]() { shutter_pressed.emit(); });
     shutter_ = shutter;
 
@@ -559,9 +563,9 @@ void HUD::_draw_missions(engine::DrawList& list) {
         _draw_zettel(list, board_rect_);
         draw_text(list, text, {RAND_ECKE + 14.0, top + 31.0}, kSize, ZETTEL_SCHRIFT);
         const engine::Vec2 mark{board_rect_.end().x - 22.0, top + 22.0};
-        list.draw_polygon({mark + engine::Vec2{-8, -4}, mark + engine::Vec2{8, -4},
-                           mark + engine::Vec2{0, 6}},
-                          ZETTEL_RAND.darkened(0.15f));
+        list.draw_polygon(
+            {mark + engine::Vec2{-8, -4}, mark + engine::Vec2{8, -4}, mark + engine::Vec2{0, 6}},
+            ZETTEL_RAND.darkened(0.15f));
     } else {
         bool any_picture = false;
         for (const auto& row : bilder_) {
@@ -668,8 +672,8 @@ void HUD::_hinweis_blasen(engine::DrawList& list, engine::Vec2 s, double t, doub
     if (a <= 0.0) {
         return;
     }
-    const engine::Color color = lila ? engine::Color{0.93f, 0.85f, 1.0f, 1.0f}
-                                     : engine::Color{1, 1, 1, 1};
+    const engine::Color color =
+        lila ? engine::Color{0.93f, 0.85f, 1.0f, 1.0f} : engine::Color{1, 1, 1, 1};
     const double pulse = 0.8 + 0.2 * std::sin(6.0 * time_);
     const auto at = [](const engine::Color& c, double alpha) {
         return c.with_alpha(static_cast<float>(alpha));

@@ -21,8 +21,8 @@ double hold_inside(double v, double lo, double hi) {
 }  // namespace
 
 double HudRegeln::frame_share(int camera_level, double lens_bonus) {
-    const double share = BASE_FRAME_WIDTH + WIDTH_PER_LEVEL * (camera_level - 1) +
-                         finite_or(lens_bonus, 0.0);
+    const double share =
+        BASE_FRAME_WIDTH + WIDTH_PER_LEVEL * (camera_level - 1) + finite_or(lens_bonus, 0.0);
     return std::clamp(share, MIN_FRAME_WIDTH, MAX_FRAME_WIDTH);
 }
 
@@ -39,8 +39,8 @@ engine::Vec2 HudRegeln::frame_size(engine::Vec2 view, int camera_level, double l
 }
 
 engine::Rect2 HudRegeln::frame_rect(engine::Vec2 view, engine::Vec2 size, engine::Vec2 versatz) {
-    const engine::Vec2 centre = view * 0.5 + engine::Vec2{finite_or(versatz.x, 0.0),
-                                                          finite_or(versatz.y, 0.0)};
+    const engine::Vec2 centre =
+        view * 0.5 + engine::Vec2{finite_or(versatz.x, 0.0), finite_or(versatz.y, 0.0)};
     const double x = hold_inside(centre.x, size.x * 0.5, view.x - size.x * 0.5);
     const double y = hold_inside(centre.y, size.y * 0.5, view.y - size.y * 0.5);
     return {x - size.x * 0.5, y - size.y * 0.5, size.x, size.y};
