@@ -543,12 +543,11 @@ int GameState::award_prisma_for_phantom(const std::string& phantom_id, double ro
     if (roll < 0.0)
         roll = rng_.randf();
     Value& meta = dict_key("prisma_meta");
-    Value& first = meta["first_worlds"];
-    if (!first.is_array())
-        first = Value::array();
+    if (!meta["first_worlds"].is_array())
+        meta["first_worlds"] = Value::array();
     bool due = false;
-    if (!contains(first, phantom_id)) {
-        first.push_back(phantom_id);
+    if (!contains(meta["first_worlds"], phantom_id)) {
+        meta["first_worlds"].push_back(phantom_id);
         due = true;
     } else {
         const std::int64_t pity = Ganzzahl::summe(int_of(meta, "pity"), 1);

@@ -130,24 +130,24 @@ std::int64_t SaisonPass::saisonende(const Value& saison) {
 }
 
 Value& SaisonPass::zustand() {
+    // Keys are added to the document before a reference into it is taken:
+    // adding a key may move the document's members.
     Value& daten = state_->daten();
-    Value& state = daten["saison"];
-    if (!state.is_object())
-        state = Value::object();
     const std::string running = text_of(saison(), "id");
-    if (!state.contains("id") || text_of(state, "id") != running) {
-        const std::string old_id = text_of(state, "id");
-        const std::int64_t old_points = int_of(state, "punkte");
-        if (!old_id.empty() && old_points > 0) {
-            Value& best = daten["saison_bestwerte"];
-            if (!best.is_object())
-                best = Value::object();
-            best[old_id] = std::max(int_of(best, old_id.c_str()), old_points);
-        }
-        seed_gesamt(daten);
-        state = Value{{"id", running}, {"punkte", 0}, {"abgeholt", Value::array()}};
+    const Value& stored = engine::member(daten, "saison");
+    if (stored.is_object() && stored.contains("id") && text_of(stored, "id") == running)
+        return daten["saison"];
+    const std::string old_id = text_of(stored, "id");
+    const std::int64_t old_points = int_of(stored, "punkte");
+    if (!old_id.empty() && old_points > 0) {
+        Value& best = daten["saison_bestwerte"];
+        if (!best.is_object())
+            best = Value::object();
+        best[old_id] = std::max(int_of(best, old_id.c_str()), old_points);
     }
-    return state;
+    seed_gesamt(daten);
+    daten["saison"] = Value{{"id", running}, {"punkte", 0}, {"abgeholt", Value::array()}};
+    return daten["saison"];
 }
 
 std::int64_t SaisonPass::punkte() {
@@ -176,11 +176,10 @@ void SaisonPass::punkte_dazu(std::int64_t anzahl) {
     if (anzahl <= 0)
         return;
     const std::int64_t before = stufe();
-    Value& state = zustand();
     Value& daten = state_->daten();
-    const std::int64_t gesamt = seed_gesamt(daten);
+    daten["punkte_gesamt"] = Ganzzahl::summe(seed_gesamt(daten), anzahl);
+    Value& state = zustand();
     state["punkte"] = Ganzzahl::summe(int_of(state, "punkte"), anzahl);
-    daten["punkte_gesamt"] = Ganzzahl::summe(gesamt, anzahl);
     state_->speichern();
     const std::int64_t after = stufe();
     if (after > before)

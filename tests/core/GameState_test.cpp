@@ -849,3 +849,26 @@ TEST(GameStateDiveEnd, BooksPhotosAndTheResultIntoTheDocument) {
 
 }  // namespace
 }  // namespace glimmaro
+
+namespace glimmaro {
+namespace {
+
+TEST(GameStateDocument, WithoutSaveSystemOrContentEverythingReadsEmpty) {
+    SpielWelt w;
+    small_world(w);
+    GameState& gs = w.load();
+    Registry::reset(SaveSystem::kName);
+    Registry::reset("ContentDB");
+    gs.add_shells(5);
+    EXPECT_EQ(gs.shells(), 5);  // a scratch document, never written
+    gs.record_dive_result("riff_1", 100, 1);
+    EXPECT_FALSE(w.save_file_exists());
+    EXPECT_FALSE(gs.is_world_unlocked("riff_1"));
+    EXPECT_FALSE(gs.is_biome_unlocked("riff"));
+    EXPECT_TRUE(gs.biome_worlds("riff").empty());
+    EXPECT_EQ(gs.vehicle_data("floss"), Value::object());
+    EXPECT_FALSE(gs.sterne_neu_rechnen());
+}
+
+}  // namespace
+}  // namespace glimmaro
