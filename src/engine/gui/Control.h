@@ -71,6 +71,8 @@ enum class LayoutDirection { Inherit, Locale, Ltr, Rtl };
 // panel relies on this) until the next layout from anchors and offsets
 // (the parent resizing, an anchor, offset or minimum changing) raises it again.
 // Containers place their children; other parents leave them to their anchors.
+// Anchors and offsets are never mirrored for right-to-left layouts: rows,
+// grids, flows and default text alignment are.
 // Top-level controls (whose parent is no control) are laid out in the view.
 class Control : public CanvasItem {
 public:
@@ -217,7 +219,8 @@ protected:
     friend class Gui;
     friend class Container;
 
-    // Handles an event routed to this control (local coordinates); call
+    // Handles an event routed to this control: position and movement in
+    // local coordinates (the view position is `Gui::pointer_position`); call
     // `accept_event` to keep it from going further.
     virtual void gui_input(const InputEvent& /*event*/) {}
     // The pointer capture was taken away (a scroll container began a drag).

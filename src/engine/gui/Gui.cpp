@@ -21,10 +21,14 @@ void collect_controls(Node* node, std::vector<Control*>& out) {
     }
 }
 
-// `event` with its position in `control`'s local coordinates.
-InputEvent localised(const InputEvent& event, const Control& control, Vec2 view_position) {
+// `event` with its position and movement in `control`'s local coordinates
+// (`view_relative` is the movement in view units).
+InputEvent localised(const InputEvent& event, const Control& control, Vec2 view_position,
+                     Vec2 view_relative) {
     InputEvent local = event;
-    local.position = control.screen_to_local(view_position);
+    const Transform2D to_local = control.global_transform_with_canvas().inverse();
+    local.position = to_local.xform(view_position);
+    local.relative = to_local.basis_xform(view_relative);
     return local;
 }
 
@@ -269,6 +273,10 @@ bool Gui::route_input(SceneTree& /*tree*/, const InputEvent& event) {
         return true;
     }
     const Vec2 at = event.view_position(scale_);
+    if (event.is_pointer() || event.type == InputEvent::Type::Wheel) {
+        pointer_ = at;
+        view_relative_ = scale_.to_view(event.relative);
+    }
     switch (event.type) {
         case InputEvent::Type::PointerPress:
         case InputEvent::Type::PointerRelease:
@@ -362,7 +370,7 @@ bool Gui::offer_to_observers(Control* holder, const InputEvent& event, Vec2 at) 
         if (!w) {
             continue;
         }
-        if (w->child_pointer_event(localised(event, *w, at))) {
+        if (w->child_pointer_event(localised(event, *w, at, view_relative_))) {
             take_pointer(w.get());
             return true;
         }
@@ -402,7 +410,7 @@ bool Gui::deliver(Control* target, const InputEvent& event, Vec2 at, bool stop_a
     for (ObjectRef<Control> c = target; c; c = c->parent_control()) {
         if (c->mouse_filter() != MouseFilter::Ignore) {
             c->accepted_ = false;
-            const InputEvent local = localised(event, *c, at);
+            const InputEvent local = localised(event, *c, at, view_relative_);
             c->gui_input_received.emit(local);
             if (!c) {
                 return true;

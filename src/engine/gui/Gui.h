@@ -67,6 +67,8 @@ public:
     Control* focus_owner() const { return focus_.get(); }
     Control* hovered() const { return hovered_.get(); }
     Control* pointer_capture() const { return capture_.get(); }
+    // Where the pointer was at its last event, in view units.
+    Vec2 pointer_position() const { return pointer_; }
     // The shape the pointer should show: that of the control under it.
     CursorShape cursor_shape() const;
     // Hands the captured pointer to `control`; the old holder is told.
@@ -137,6 +139,8 @@ private:
     std::function<void(bool)> keyboard_handler_;
     bool keyboard_shown_ = false;
     double keyboard_pixels_ = 0;
+    Vec2 pointer_;
+    Vec2 view_relative_;
     Display* display_ = nullptr;
     ConnectionId display_connection_ = 0;
 };

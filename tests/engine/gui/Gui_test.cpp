@@ -84,6 +84,7 @@ TEST_F(GuiTest, CaptureKeepsTheReleaseWithThePressedControl) {
     release({250, 50});
     using T = InputEvent::Type;
     EXPECT_EQ(a->seen, (std::vector<T>{T::PointerPress, T::PointerMotion, T::PointerRelease}));
+    EXPECT_EQ(gui.pointer_position(), Vec2(250, 50));
     EXPECT_TRUE(b->seen.empty());
 
     // A button pressed and released elsewhere does not fire.
