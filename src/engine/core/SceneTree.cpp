@@ -159,6 +159,12 @@ Node* SceneTree::get_first_node_in_group(const std::string& group) const {
     return nodes.empty() ? nullptr : nodes.front();
 }
 
+const std::vector<Node*>& SceneTree::members_of(const std::string& group) const {
+    static const std::vector<Node*> kNone;
+    auto it = groups_.find(group);
+    return it == groups_.end() ? kNone : it->second;
+}
+
 bool SceneTree::has_group(const std::string& group) const {
     return groups_.count(group) > 0;
 }

@@ -72,6 +72,9 @@ public:
     std::vector<Node*> get_nodes_in_group(const std::string& group) const;
     std::vector<ObjectRef<Node>> get_refs_in_group(const std::string& group) const;
     Node* get_first_node_in_group(const std::string& group) const;
+    // The members in no particular order, without a copy: for per-frame
+    // scans. Valid until the group next changes.
+    const std::vector<Node*>& members_of(const std::string& group) const;
     bool has_group(const std::string& group) const;
     // Calls `fn` on each member; members freed by an earlier call are skipped.
     void call_group(const std::string& group, const std::function<void(Node&)>& fn) const;

@@ -2,7 +2,30 @@
 
 #include <algorithm>
 
+#include "gameplay/fish/Fish.h"
+
 namespace glimmaro {
+
+void School::add(Fish* fish) {
+    if (fish != nullptr) {
+        members_.emplace_back(fish);
+    }
+}
+
+void School::prune() {
+    std::erase_if(members_, [](const engine::ObjectRef<Fish>& ref) { return !ref; });
+}
+
+std::vector<Fish*> School::neighbors_of(const Fish* fish) {
+    prune();
+    std::vector<Fish*> out;
+    for (const engine::ObjectRef<Fish>& ref : members_) {
+        if (ref.get() != fish) {
+            out.push_back(ref.get());
+        }
+    }
+    return out;
+}
 
 engine::Vec2 School::steer(engine::Vec2 position, engine::Vec2 velocity,
                            const std::vector<engine::Vec2>& positions,

@@ -19,6 +19,9 @@ public:
     void add(Fish* fish);
     // Drops freed members, then gives every member but `fish`.
     std::vector<Fish*> neighbors_of(const Fish* fish);
+    // Drops the members that no longer exist.
+    void prune();
+    const std::vector<engine::ObjectRef<Fish>>& members() const { return members_; }
     std::size_t size() const { return members_.size(); }
 
     // A unit steering direction for a member, or zero.
