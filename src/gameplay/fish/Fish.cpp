@@ -4,9 +4,16 @@
 #include <cmath>
 
 #include "engine/core/SceneTree.h"
+#include "engine/os/StableHash.h"
 #include "engine/physics/Area2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/diver/Diver.h"
+#include "gameplay/fish/FishArt.h"
+#include "gameplay/fish/KoerperBild.h"
 #include "gameplay/fish/School.h"
+#include "gameplay/world/ScenePictures.h"
 
 namespace glimmaro {
 namespace {
@@ -17,6 +24,70 @@ constexpr double kSchoolReach = 300.0;
 
 double ease(double rate, double delta) {
     return std::clamp(rate * delta, 0.0, 1.0);
+}
+
+// Hue moved by `shift` turns, wrapped into 0..1; saturation and value kept.
+engine::Color hue_shifted(const engine::Color& c, double shift) {
+    const double r = c.r;
+    const double g = c.g;
+    const double b = c.b;
+    const double high = std::max({r, g, b});
+    const double low = std::min({r, g, b});
+    const double span = high - low;
+    if (span <= 0.0) {
+        return c;
+    }
+    double hue = 0.0;
+    if (high == r) {
+        hue = (g - b) / span / 6.0;
+    } else if (high == g) {
+        hue = ((b - r) / span + 2.0) / 6.0;
+    } else {
+        hue = ((r - g) / span + 4.0) / 6.0;
+    }
+    hue += shift;
+    hue -= std::floor(hue);
+    const double sat = span / high;
+    const double h6 = hue * 6.0;
+    const double f = h6 - std::floor(h6);
+    const double p = high * (1.0 - sat);
+    const double q = high * (1.0 - sat * f);
+    const double t = high * (1.0 - sat * (1.0 - f));
+    const double sectors[6][3] = {{high, t, p}, {q, high, p}, {p, high, t},
+                                  {p, q, high}, {t, p, high}, {high, p, q}};
+    const double* out = sectors[static_cast<int>(std::floor(h6)) % 6];
+    return {static_cast<float>(out[0]), static_cast<float>(out[1]), static_cast<float>(out[2]),
+            c.a};
+}
+
+engine::Color palette_colour(const FishSpecies& species, std::size_t index, const char* fallback) {
+    if (index < species.palette.size()) {
+        return engine::Color::from_hex(species.palette[index]);
+    }
+    return engine::Color::from_hex(fallback);
+}
+
+// Soft white discs shared by every glowing fish; made on first use.
+std::shared_ptr<engine::Texture> glow_texture(bool halo) {
+    static std::weak_ptr<engine::Texture> halo_cache;
+    static std::weak_ptr<engine::Texture> dot_cache;
+    std::weak_ptr<engine::Texture>& cache = halo ? halo_cache : dot_cache;
+    if (auto held = cache.lock()) {
+        return held;
+    }
+    const engine::Color white{1, 1, 1, 1};
+    const engine::TextureCache::Stops stops =
+        halo ? engine::TextureCache::Stops{{0.0f, white},
+                                           {0.62f, white.with_alpha(0.85f)},
+                                           {0.78f, white.with_alpha(0.35f)},
+                                           {1.0f, white.with_alpha(0.0f)}}
+             : engine::TextureCache::Stops{{0.0f, white},
+                                           {0.2f, white.with_alpha(0.75f)},
+                                           {0.47f, white.with_alpha(0.3f)},
+                                           {1.0f, white.with_alpha(0.0f)}};
+    auto made = engine::TextureCache::radial_gradient(stops, 64);
+    cache = made;
+    return made;
 }
 
 }  // namespace
@@ -109,6 +180,129 @@ void Fish::build_body_area() {
     body_area_ = add_child(std::move(area));
 }
 
+double Fish::mindestbreite_beim_wenden(const std::string& schwimmart) {
+    if (schwimmart == "wal") {
+        return 0.58;
+    }
+    if (schwimmart == "panzer") {
+        return 0.52;
+    }
+    if (schwimmart == "hai") {
+        return 0.4;
+    }
+    return kMindestbreite;
+}
+
+double Fish::mirror_scale(double least_width) const {
+    if (std::abs(facing_) > least_width) {
+        return facing_;
+    }
+    return facing_target_ >= 0.0 ? least_width : -least_width;
+}
+
+engine::Color Fish::shade(const engine::Color& colour) const {
+    if (variant == "albino") {
+        return colour.lerp({1, 1, 1, colour.a}, 0.75f);
+    }
+    return hue_shift_ == 0.0 ? colour : hue_shifted(colour, hue_shift_);
+}
+
+engine::Color Fish::light_colour() const {
+    if (species->palette.size() >= 2) {
+        return engine::Color::from_hex(species->palette[1]);
+    }
+    return {0.6f, 0.95f, 1.0f, 1.0f};
+}
+
+void Fish::update_picture() {
+    if (!species->hat_bild()) {
+        return;
+    }
+    if (picture_ == nullptr) {
+        auto picture = std::make_unique<KoerperBild>(rng_->randf_range(0.0, 2.0 * kPi));
+        if (klein) {
+            if (auto small = species->vorschau()) {
+                picture->textur = engine::Texture::from_image(*small);
+            }
+        } else {
+            picture->textur = ScenePictures::texture(species->sprite_path.stem().string());
+        }
+        picture->set_schwimmart(species->schwimmart);
+        picture_ = add_child(std::move(picture));
+    }
+    const double l = body_length();
+    picture_->groesse = {l, l * species->aspect()};
+    const double least = mindestbreite_beim_wenden(species->schwimmart);
+    const double turn = 1.0 + 0.1 * (1.0 - std::clamp(std::abs(facing_), 0.0, 1.0));
+    const double speed = velocity.length();
+    const double tilt =
+        speed > 12.0 ? std::clamp(0.3 * std::atan2(velocity.y, std::abs(velocity.x)), -0.35, 0.35)
+                     : 0.0;
+    picture_->set_scale({mirror_scale(least), turn});
+    picture_->set_rotation(tilt);
+    engine::Color tint = engine::Color::from_hex(species->sprite_tint);
+    if (glow > 0.0) {
+        tint = tint.lerp(light_colour().lightened(0.55f), static_cast<float>(0.45 * glow));
+    }
+    picture_->farbe = tint;
+    // The beat rule is tuned to drawn pixels, so it gets the drawn length.
+    picture_->frequenz = SpriteSchwimmen::frequenz(species->schwimmart, l, speed);
+}
+
+void Fish::draw(engine::DrawList& list) {
+    if (!species) {
+        return;
+    }
+    const double mirror = mirror_scale(kMindestbreite);
+    list.set_transform({}, 0.0, {mirror, 1.0});
+    if (glow > 0.0) {
+        draw_glow(list);
+    }
+    if (!species->hat_bild()) {
+        FishArt::Params p;
+        p.archetype = species->body_archetype;
+        p.length = body_length();
+        p.phase = phase_;
+        p.body_color = shade(palette_colour(*species, 0, "#cccccc"));
+        p.mark_color = shade(species->palette.size() >= 2 ? palette_colour(*species, 1, "#cccccc")
+                                                          : p.body_color);
+        p.dark = shade(palette_colour(*species, 2, "#20272e"));
+        p.alpha = 1.0;
+        p.pattern = species->pattern;
+        p.seed = static_cast<std::int64_t>(engine::StableHash::hash32(species->id));
+        FishArt::draw_creature(list, p);
+    }
+    list.reset_transform();
+}
+
+void Fish::draw_glow(engine::DrawList& list) const {
+    const double l = body_length();
+    const double h = body_height();
+    const engine::Color light = light_colour().lightened(0.45f);
+    const double breath = 0.9 + 0.1 * std::sin(0.9 * phase_);
+    const auto g = static_cast<float>(glow);
+    const engine::Vec2 halo{1.42 * l, 1.42 * 1.1 * h};
+    if (auto texture = glow_texture(true)) {
+        list.draw_texture_rect(texture, {halo * -0.5, halo},
+                               light.with_alpha(g * static_cast<float>(breath) * 0.3f));
+    }
+    auto dot = glow_texture(false);
+    if (!dot) {
+        return;
+    }
+    const engine::Color dot_colour = light.lerp({1, 1, 1, 1}, 0.35f);
+    for (int i = 0; i < 7; ++i) {
+        const double t = (i + 0.5) / 7.0;
+        const double along = (t - 0.5) * 0.78 * l;
+        const double across = h * (0.2 + 0.1 * std::sin(5.4 * t + 0.3 * phase_));
+        const double pulse = 0.45 + 0.55 * std::abs(std::sin(1.6 * phase_ + 1.9 * i));
+        const double r = 0.16 * h;
+        const engine::Vec2 centre{along * facing_, across};
+        list.draw_texture_rect(dot, {centre - engine::Vec2{r, r}, {2 * r, 2 * r}},
+                               dot_colour.with_alpha(g * static_cast<float>(pulse) * 0.8f));
+    }
+}
+
 Fish::DiverView Fish::diver_view() const {
     engine::SceneTree* tree = get_tree();
     const auto* layer = dynamic_cast<const engine::CanvasItem*>(parent());
@@ -159,6 +353,7 @@ void Fish::physics_process(double delta) {
     }
     update_facing(delta);
     phase_ += 2.0 * delta;
+    update_picture();
     queue_redraw();
 }
 

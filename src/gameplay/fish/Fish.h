@@ -18,6 +18,7 @@ class Area2D;
 
 namespace glimmaro {
 
+class KoerperBild;
 class School;
 
 // One swimming fish in a layer of the dive (or of the menu's backdrop):
@@ -33,6 +34,10 @@ public:
     static constexpr double kAnkunftAbstand = 90.0;
     static constexpr double kAnzeigeFaktor = 27.0;
     static constexpr double kAnzeigeMindest = 108.0;
+    static constexpr double kMindestbreite = 0.26;
+
+    // The least share of its width a picture keeps while the fish turns.
+    static double mindestbreite_beim_wenden(const std::string& schwimmart);
 
     Fish();
     ~Fish() override;
@@ -71,6 +76,7 @@ public:
 protected:
     void enter_tree() override;
     void physics_process(double delta) override;
+    void draw(engine::DrawList& list) override;
 
 private:
     struct DiverView {
@@ -86,9 +92,15 @@ private:
     void update_facing(double delta);
     void apply_variant();
     void build_body_area();
+    void update_picture();
+    double mirror_scale(double least_width) const;
+    engine::Color shade(const engine::Color& colour) const;
+    engine::Color light_colour() const;
+    void draw_glow(engine::DrawList& list) const;
 
     engine::Rng* rng_ = nullptr;
     engine::Area2D* body_area_ = nullptr;
+    KoerperBild* picture_ = nullptr;
     mutable std::vector<engine::Vec2> neighbour_positions_;
     mutable std::vector<engine::Vec2> neighbour_velocities_;
     double age_ = 0.0;
