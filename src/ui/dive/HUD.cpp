@@ -21,6 +21,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/text/Font.h"
 #include "progression/MissionTracker.h"
+#include "ui/Bilder.h"
+#include "ui/UiTheme.h"
 #include "ui/dive/AuftragsBild.h"
 #include "ui/dive/CodexThumb.h"
 #include "ui/dive/HudRegeln.h"
@@ -46,8 +48,8 @@ double safe(double (SafeArea::*side)() const) {
     return area != nullptr ? (area->*side)() : 0.0;
 }
 
-std::shared_ptr<engine::Texture> optional_picture(engine::TextureCache& cache, const char* name) {
-    return engine::TextureCache::exists(name) ? cache.get(name) : nullptr;
+std::shared_ptr<engine::Texture> optional_picture(const char* name) {
+    return Bilder::gibt_es(name) ? Bilder::laden(name) : nullptr;
 }
 
 // A face picture over the whole button, keeping its proportions; the
@@ -255,20 +257,16 @@ void HUD::enter_tree() {
         1, [this]() { _erklaere_beim_ersten_mal(); }, this);
 }
 
-void HUD::exit_tree() {
-    engine::Control::exit_tree();
-}
-
 void HUD::load_pictures() {
-    oxygen_picture_ = optional_picture(pictures_, "ui_sauerstoff_leiste");
-    plaque_picture_ = optional_picture(pictures_, "ui_muschel_anzeige");
+    oxygen_picture_ = optional_picture("ui_sauerstoff_leiste");
+    plaque_picture_ = optional_picture("ui_muschel_anzeige");
 }
 
 void HUD::build_controls() {
-    auto* surface = add_child<engine::Button>("", "Auftauchen");
-    surface->set_custom_minimum_size({kSurfaceDiameter, kSurfaceDiameter});
+    auto* surface = add_child(UiTheme::round_button("", kSurfaceDiameter, false));
+    surface->set_name("Auftauchen");
     surface->set_modulate({1, 1, 1, 0.72f});
-    if (auto face = optional_picture(pictures_, "ui_schliessen")) {
+    if (auto face = optional_picture("ui_schliessen")) {
         put_face(*surface, std::move(face));
     } else {
         surface->set_text("↑");
@@ -301,9 +299,9 @@ void HUD::build_controls() {
     column->set_mouse_filter(engine::MouseFilter::Ignore);
     column_ = column;
 
-    auto* shutter = column->add_child<engine::Button>("", "Ausloeser");
-    shutter->set_custom_minimum_size({kShutterDiameter, kShutterDiameter});
-    if (auto face = optional_picture(pictures_, "ui_ausloeser")) {
+    auto* shutter = column->add_child(UiTheme::round_button("", kShutterDiameter, true));
+    shutter->set_name("Ausloeser");
+    if (auto face = optional_picture("ui_ausloeser")) {
         put_face(*shutter, std::move(face));
     } else {
         shutter->set_text(engine::tr("UI_PHOTO"));
@@ -353,6 +351,18 @@ engine::Value HUD::tour_schritte() const {
     steps.push_back(step("UI_TOUR_RAHMEN", rect(frame_rect())));
     steps.push_back(step("UI_TOUR_SHUTTER", control_rect(shutter())));
     return steps;
+}
+
+void HUD::tour_schritt(const engine::Value& schritte, int index) {
+    const engine::Value& list = engine::as_list(schritte);
+    const bool example = index >= 0 && static_cast<std::size_t>(index) < list.size() &&
+                         engine::as_text(engine::member(list[static_cast<std::size_t>(index)],
+                                                        "text")) == "UI_TOUR_SELTEN_2";
+    set_example_hint(example);
+}
+
+void HUD::tour_vorbei() {
+    set_example_hint(false);
 }
 
 void HUD::on_board_pressed() {

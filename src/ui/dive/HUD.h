@@ -11,7 +11,6 @@
 #include "engine/core/Vec2.h"
 #include "engine/gui/Control.h"
 #include "engine/io/Value.h"
-#include "engine/render/TextureCache.h"
 
 namespace engine {
 class Button;
@@ -103,6 +102,11 @@ public:
     engine::Label* film_label() const;
     // The nine steps of the first-dive tour, their targets taken now.
     engine::Value tour_schritte() const;
+    // The tour showed step `index` of `schritte`: only the rare-guest example
+    // step keeps the display running under the tour's pause.
+    void tour_schritt(const engine::Value& schritte, int index);
+    // The tour left the scene.
+    void tour_vorbei();
     // The cut-out mode and its row indent, worked out afresh at each call.
     std::string _aussparung() const;
     double _einzug(double top, double bottom, double content_start) const;
@@ -111,7 +115,6 @@ public:
 
 protected:
     void enter_tree() override;
-    void exit_tree() override;
     void process(double delta) override;
     bool unhandled_input(const engine::InputEvent& event) override;
     void draw(engine::DrawList& list) override;
@@ -154,7 +157,6 @@ private:
     bool example_hint_ = false;
     engine::ProcessMode mode_before_example_ = engine::ProcessMode::Inherit;
 
-    engine::TextureCache pictures_;
     std::shared_ptr<engine::Texture> oxygen_picture_;
     std::shared_ptr<engine::Texture> plaque_picture_;
     std::shared_ptr<engine::Font> font_;
