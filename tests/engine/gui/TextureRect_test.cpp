@@ -4,6 +4,9 @@
 #include "engine/core/SceneTree.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/Panel.h"
+#include "engine/gui/RichTextLabel.h"
+#include "engine/gui/StyleBoxTexture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -84,6 +87,35 @@ TEST_F(PictureTest, ButtonIconIsCappedAndFollowsTheText) {
     EXPECT_EQ(button->combined_minimum_size().x, 40 + 16);
     button->set_icon_max_width(20);
     EXPECT_EQ(button->combined_minimum_size(), Vec2(20 + 16, 10 + 8));
+}
+
+TEST_F(PictureTest, NineSlicesKeepTheirCornersAtAnySize) {
+    // 40 x 20 picture: slices 20 wide on the left (red) and right (blue).
+    auto box = std::make_shared<StyleBoxTexture>(picture);
+    box->set_texture_margin(Side::Left, 20);
+    box->set_texture_margin(Side::Right, 20);
+    EXPECT_EQ(box->minimum_size(), Vec2(40, 0));
+    box->set_content_margin(Side::Left, 30);
+    EXPECT_EQ(box->content_rect({0, 0, 100, 50}).position.x, 30);
+    auto* panel = tree.root()->add_child<Panel>();
+    panel->add_theme_stylebox_override("panel", box);
+    panel->set_rect({0, 0, 100, 50});
+    Image img = shot();
+    EXPECT_TRUE(test::near(img.get_pixel(5, 25), Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(test::near(img.get_pixel(95, 25), Pixel{0, 0, 255, 255}));
+    // The centre stretches the picture's middle (where red meets blue).
+    EXPECT_TRUE(test::near(img.get_pixel(19, 25), Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(test::near(img.get_pixel(81, 25), Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(PictureTest, RichTextPicturesTakeTheirHeightAndProportions) {
+    gui.set_texture_loader(
+        [this](const std::string& name) { return name == "muschel" ? picture : nullptr; });
+    auto* rich = tree.root()->add_child<RichTextLabel>("[img height=50]muschel[/img]");
+    rich->set_autowrap(false);
+    EXPECT_EQ(rich->combined_minimum_size(), Vec2(100, 50));
+    rich->set_text("[img height=50]fehlt[/img]");
+    EXPECT_EQ(rich->combined_minimum_size().x, 0);
 }
 
 }  // namespace
