@@ -118,6 +118,7 @@ void HUD::set_missions(const engine::Value& missions) {
     for (auto& row : bilder_) {
         for (auto& thumb : row) {
             if (CodexThumb* t = thumb.get()) {
+                t->hide();
                 t->queue_free();
             }
         }
@@ -279,7 +280,12 @@ void HUD::build_controls() {
     surface->set_meta("ton", "");
     // No keyboard focus: a focused button would swallow the space key.
     surface->set_focus_mode(engine::FocusMode::None);
-    surface->pressed.connect(this, [this]() { surface_requested.emit(); });
+    // The interface routes presses whatever the pause; the paused dive takes none.
+    surface->pressed.connect(this, [this]() {
+        if (can_process()) {
+            surface_requested.emit();
+        }
+    });
     surface_ = surface;
 
     auto* tap = add_child<engine::Button>("", "Auftragstafel");
@@ -309,7 +315,11 @@ void HUD::build_controls() {
     }
     shutter->set_meta("ton", "");
     shutter->set_focus_mode(engine::FocusMode::None);
-    shutter->pressed.connect(this, [this]() { shutter_pressed.emit(); });
+    shutter->pressed.connect(this, [this]() {
+        if (can_process()) {
+            shutter_pressed.emit();
+        }
+    });
     shutter_ = shutter;
 
     auto* film = shutter->add_child<engine::Label>("", "Film");
@@ -366,6 +376,9 @@ void HUD::tour_vorbei() {
 }
 
 void HUD::on_board_pressed() {
+    if (!can_process()) {
+        return;
+    }
     board_open_ = !board_open_;
     if (SaveSystem* save = Registry::get<SaveSystem>()) {
         save->data()[SAVE_KEY] = board_open_;

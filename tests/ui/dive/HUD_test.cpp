@@ -128,6 +128,12 @@ TEST_F(HudFixture, ButtonsAndSpaceKeyEmitTheirSignals) {
     tree.push_input(engine::InputEvent::key_event(space, true, true));
     tree.push_input(engine::InputEvent::key_event(space, false));
     EXPECT_EQ(shots, 2);
+
+    // Paused, the dive's display takes no input.
+    tree.set_paused(true);
+    tree.push_input(engine::InputEvent::key_event(space, true));
+    tap(hud->shutter());
+    EXPECT_EQ(shots, 2);
 }
 
 TEST_F(HudFixture, OxygenIsClampedAndEmptyWithoutMaximum) {
