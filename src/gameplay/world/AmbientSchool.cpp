@@ -53,7 +53,8 @@ void AmbientSchool::draw(engine::DrawList& list) {
     list.set_transform(engine::Vec2{}, 0.0, {direction_, 1.0});
     for (const Member& m : members_) {
         engine::Vec2 at{m.offset.x * direction_, m.offset.y};
-        at += {7 * std::sin(1.3 * school_phase_ + m.phase), 5 * std::sin(1.8 * school_phase_ + m.phase)};
+        at += {7 * std::sin(1.3 * school_phase_ + m.phase),
+               5 * std::sin(1.8 * school_phase_ + m.phase)};
         double s = fish_size * (0.8 + 0.4 * std::sin(m.phase));
         list.draw_circle(at, 0.42 * s, tint);
         list.draw_polygon({at + engine::Vec2{-0.3 * s, 0}, at + engine::Vec2{-0.78 * s, -0.34 * s},

@@ -84,8 +84,9 @@ DiveWorld::DiveWorld(std::shared_ptr<const WorldData> world, Value biome, const 
       rng_(dive_seed),
       welt_rng_(welt_seed(world_->id)) {
     std::string base = engine::as_text(engine::member(biome_, "backdrop"), "welt_riff_hintergrund");
-    backdrop_ = WorldLayout::backdrop_path(base, world_->level_number(),
-                                           [](const std::string& n) { return ScenePictures::exists(n); });
+    backdrop_ = WorldLayout::backdrop_path(base, world_->level_number(), [](const std::string& n) {
+        return ScenePictures::exists(n);
+    });
     if (std::optional<engine::Image> img = ScenePictures::image(backdrop_)) {
         painted_ = !img->empty();
         backdrop_ground_ = WorldLayout::kulissenboden(*img);
@@ -211,8 +212,8 @@ void DiveWorld::place_occluders(int i, const std::vector<WorldLayout::Zone>& zon
         o->fade = plan.fade + murk * 0.4;
         o->fade_color = deep_color("#0b3d63");
         o->boden_farbe = bed->color.lightened(0.14f);
-        o->set_position({d.x, bed->ground_y_under(d.x) + std::min(WorldLayout::EINBETTUNG,
-                                                                  0.13 * d.height)});
+        o->set_position(
+            {d.x, bed->ground_y_under(d.x) + std::min(WorldLayout::EINBETTUNG, 0.13 * d.height)});
         target->add_child(std::move(o));
         if (depth.d >= 1.0) {
             WorldLayout::Zone z;
@@ -239,8 +240,8 @@ void DiveWorld::place_painted_backdrop() {
     backdrop->scale = k;
     backdrop->region = Rect2(0, -0.25 * ph, 1.5 * W / k, 1.25 * ph);
     backdrop->set_z_index(kBackdropZ);
-    backdrop->set_position({bounds_voll_.position.x - 0.25 * W,
-                            bounds_voll_.end().y - 0.95 * H - 0.25 * ph * k});
+    backdrop->set_position(
+        {bounds_voll_.position.x - 0.25 * W, bounds_voll_.end().y - 0.95 * H - 0.25 * ph * k});
     target->add_child(std::move(backdrop));
 }
 
@@ -262,8 +263,8 @@ void DiveWorld::place_landmarks() {
         mark->depth_layer = d;
         mark->fade = d < 1.0 ? 0.45 : 0.05;
         mark->fade_color = deep_color("#125a8c");
-        double x = bounds_.position.x + bounds_.size.x *
-                                            engine::as_real(engine::member(entry, "at"), 0.5);
+        double x =
+            bounds_.position.x + bounds_.size.x * engine::as_real(engine::member(entry, "at"), 0.5);
         if (Landmark::is_hanging(kind)) {
             mark->set_position({x, bounds_.position.y - 20});
         } else {
@@ -322,7 +323,8 @@ void DiveWorld::place_ambient_schools() {
 std::int64_t DiveWorld::stationary_places() const {
     std::int64_t places = 0;
     for (const SpawnEntry& entry : world_->spawn_table) {
-        std::shared_ptr<const FishSpecies> species = content_ ? content_->fish(entry.fish_id) : nullptr;
+        std::shared_ptr<const FishSpecies> species =
+            content_ ? content_->fish(entry.fish_id) : nullptr;
         if (species && (species->behavior == "versteckt" || species->quirk == "grundnah")) {
             places += entry.max_concurrent;
         }
@@ -417,8 +419,7 @@ void DiveWorld::build_farbfilter() {
     veil->set_material(material);
 }
 
-void DiveWorld::apply_modifiers(Diver* diver,
-                                std::function<std::optional<Rect2>()> hud_rahmen) {
+void DiveWorld::apply_modifiers(Diver* diver, std::function<std::optional<Rect2>()> hud_rahmen) {
     if (!world_->modifiers.is_object() || world_->modifiers.empty()) {
         return;
     }
@@ -441,9 +442,10 @@ void DiveWorld::apply_modifiers(Diver* diver,
     for (int i = 0; i < n && player; ++i) {
         auto pool = std::make_unique<Whirlpool>();
         pool->tiefe = deep_color("#0b3d63");
-        pool->schaum = WorldLayout::biome_color(biome_, "water_color_top", "#2a8a9e").lightened(0.55f);
-        double x = bounds_.size.x *
-                   std::clamp((i + 0.5 + rng_.randf_range(-0.2, 0.2)) / n, 0.08, 0.92);
+        pool->schaum =
+            WorldLayout::biome_color(biome_, "water_color_top", "#2a8a9e").lightened(0.55f);
+        double x =
+            bounds_.size.x * std::clamp((i + 0.5 + rng_.randf_range(-0.2, 0.2)) / n, 0.08, 0.92);
         double y = bounds_.position.y + bounds_.size.y * rng_.randf_range(0.3, 0.55);
         pool->set_position({x, y});
         player->add_child(std::move(pool));
@@ -463,7 +465,8 @@ std::vector<Value> DiveWorld::keep_out() const {
 }
 
 void DiveWorld::set_camera(engine::Camera2D* camera) {
-    camera_ = camera ? engine::ObjectRef<engine::Camera2D>(camera) : engine::ObjectRef<engine::Camera2D>();
+    camera_ = camera ? engine::ObjectRef<engine::Camera2D>(camera)
+                     : engine::ObjectRef<engine::Camera2D>();
 }
 
 void DiveWorld::update_parallax(Vec2 c) {
@@ -488,7 +491,8 @@ double DiveWorld::vorderer_boden(Vec2 p) const {
             continue;
         }
         Vec2 shift = WorldLayout::parallax_shift(c, m, 1.0 - WorldLayout::depth_of(id));
-        double top = bed->position().y + bed->surface_y_at(p.x - shift.x - bed->position().x) + shift.y;
+        double top =
+            bed->position().y + bed->surface_y_at(p.x - shift.x - bed->position().x) + shift.y;
         best = std::min(best, top);
     }
     return best;

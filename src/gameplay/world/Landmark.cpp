@@ -27,89 +27,87 @@ struct KindSize {
     double height;
 };
 
-constexpr KindSize kSizes[] = {
-{"wrack", 660, 300},
-{"schattenwrack", 880, 500},
-{"statue", 200, 400},
-{"torbogen", 440, 380},
-{"anker", 200, 290},
-{"amphoren", 270, 160},
-{"burg", 680, 470},
-{"flugzeugwrack", 620, 265},
-{"dampferwrack", 720, 330},
-{"piratenschiff", 660, 385},
-{"piratenwrack", 900, 520},
-{"fischerboot", 470, 235},
-{"saeulen", 440, 350},
-{"stadt_tor", 500, 410},
-{"vulkan", 560, 440},
-{"hummerhoehle", 320, 225},
-{"uboot", 560, 250},
-{"taucherglocke", 230, 300},
-{"seetonne", 200, 330},
-{"kristallformation", 320, 300},
-{"knochenwal", 720, 300},
-{"flaschenpost", 150, 115},
-{"eisberg", 600, 520},
-{"dschungeltempel", 520, 420},
-{"einbaum", 400, 170},
-{"baumriese", 700, 300},
-{"reusen", 300, 250},
-{"stegpfaehle", 340, 380},
-{"riffnadel", 260, 480},
-{"forschungssonde", 240, 260},
-{"eisbogen", 560, 400},
-{"eisbrecher", 680, 340},
-{"atlantis_tempel", 700, 520},
-{"atlantis_kuppel", 660, 480},
-{"atlantis_obelisk", 230, 540},
-{"mangrove", 760, 500},
-{"wurzelbogen", 520, 360},
-{"eisfelsen", 380, 250},
-{"polarstation", 440, 300},
-{"korallenbogen", 480, 380},
-{"taucherboot", 420, 230},
-{"schatzkiste", 240, 200},
-{"leuchtturmrest", 360, 240},
-{"kanone", 320, 150},
-{"steinkopf", 260, 300},
-{"stelzenhaus", 520, 260},
-{"tonkrug", 170, 180},
-{"goldmaske", 170, 230},
-{"flussdampfer", 700, 330},
-{"steinaltar", 240, 260},
-{"bootssteg", 520, 170},
-{"hummerkorb", 210, 200},
-{"walknochen", 460, 380},
-{"kutterwrack", 620, 330},
-{"seilrolle", 230, 240},
-{"glockenboje", 210, 260},
-{"felsentor", 440, 420},
-{"frachtcontainer", 560, 220},
-{"segelyacht", 620, 420},
-{"rettungsboot", 420, 180},
-{"wetterboje", 220, 320},
-{"schiffsschraube", 300, 280},
-{"tiefseekabel", 160, 380},
-{"tiefseebathyskaph", 300, 300},
-{"rauchschlot", 220, 460},
-{"leuchtpilze", 320, 260},
-{"ankerkette", 170, 420},
-{"messboje", 240, 260},
-{"kristallbogen", 420, 360},
-{"goldener_wagen", 440, 260},
-{"tempelfries", 520, 200},
-{"delfinbrunnen", 280, 340},
-{"thron", 220, 330},
-{"dreizack", 220, 420},
-{"treppe", 460, 300},
-{"walfangboot", 520, 300},
-{"schlittenwrack", 440, 200},
-{"expeditionskiste", 240, 280},
-{"forschungsboje", 200, 340},
-{"eisbrecherbug", 360, 420},
-{"steinmann", 200, 280}
-};
+constexpr KindSize kSizes[] = {{"wrack", 660, 300},
+                               {"schattenwrack", 880, 500},
+                               {"statue", 200, 400},
+                               {"torbogen", 440, 380},
+                               {"anker", 200, 290},
+                               {"amphoren", 270, 160},
+                               {"burg", 680, 470},
+                               {"flugzeugwrack", 620, 265},
+                               {"dampferwrack", 720, 330},
+                               {"piratenschiff", 660, 385},
+                               {"piratenwrack", 900, 520},
+                               {"fischerboot", 470, 235},
+                               {"saeulen", 440, 350},
+                               {"stadt_tor", 500, 410},
+                               {"vulkan", 560, 440},
+                               {"hummerhoehle", 320, 225},
+                               {"uboot", 560, 250},
+                               {"taucherglocke", 230, 300},
+                               {"seetonne", 200, 330},
+                               {"kristallformation", 320, 300},
+                               {"knochenwal", 720, 300},
+                               {"flaschenpost", 150, 115},
+                               {"eisberg", 600, 520},
+                               {"dschungeltempel", 520, 420},
+                               {"einbaum", 400, 170},
+                               {"baumriese", 700, 300},
+                               {"reusen", 300, 250},
+                               {"stegpfaehle", 340, 380},
+                               {"riffnadel", 260, 480},
+                               {"forschungssonde", 240, 260},
+                               {"eisbogen", 560, 400},
+                               {"eisbrecher", 680, 340},
+                               {"atlantis_tempel", 700, 520},
+                               {"atlantis_kuppel", 660, 480},
+                               {"atlantis_obelisk", 230, 540},
+                               {"mangrove", 760, 500},
+                               {"wurzelbogen", 520, 360},
+                               {"eisfelsen", 380, 250},
+                               {"polarstation", 440, 300},
+                               {"korallenbogen", 480, 380},
+                               {"taucherboot", 420, 230},
+                               {"schatzkiste", 240, 200},
+                               {"leuchtturmrest", 360, 240},
+                               {"kanone", 320, 150},
+                               {"steinkopf", 260, 300},
+                               {"stelzenhaus", 520, 260},
+                               {"tonkrug", 170, 180},
+                               {"goldmaske", 170, 230},
+                               {"flussdampfer", 700, 330},
+                               {"steinaltar", 240, 260},
+                               {"bootssteg", 520, 170},
+                               {"hummerkorb", 210, 200},
+                               {"walknochen", 460, 380},
+                               {"kutterwrack", 620, 330},
+                               {"seilrolle", 230, 240},
+                               {"glockenboje", 210, 260},
+                               {"felsentor", 440, 420},
+                               {"frachtcontainer", 560, 220},
+                               {"segelyacht", 620, 420},
+                               {"rettungsboot", 420, 180},
+                               {"wetterboje", 220, 320},
+                               {"schiffsschraube", 300, 280},
+                               {"tiefseekabel", 160, 380},
+                               {"tiefseebathyskaph", 300, 300},
+                               {"rauchschlot", 220, 460},
+                               {"leuchtpilze", 320, 260},
+                               {"ankerkette", 170, 420},
+                               {"messboje", 240, 260},
+                               {"kristallbogen", 420, 360},
+                               {"goldener_wagen", 440, 260},
+                               {"tempelfries", 520, 200},
+                               {"delfinbrunnen", 280, 340},
+                               {"thron", 220, 330},
+                               {"dreizack", 220, 420},
+                               {"treppe", 460, 300},
+                               {"walfangboot", 520, 300},
+                               {"schlittenwrack", 440, 200},
+                               {"expeditionskiste", 240, 280},
+                               {"forschungsboje", 200, 340},
+                               {"eisbrecherbug", 360, 420},
+                               {"steinmann", 200, 280}};
 
 const Color kWood = Color::from_hex("#6a4a32");
 const Color kWoodDark = Color::from_hex("#49321f");
@@ -136,10 +134,14 @@ bool Landmark::is_hanging(std::string_view kind) {
 }
 
 double Landmark::draw_scale(std::string_view kind) {
-    if (kind == "anker") return 0.95;
-    if (kind == "amphoren") return 0.9;
-    if (kind == "flaschenpost") return 0.85;
-    if (kind == "taucherglocke" || kind == "hummerhoehle") return 1.0;
+    if (kind == "anker")
+        return 0.95;
+    if (kind == "amphoren")
+        return 0.9;
+    if (kind == "flaschenpost")
+        return 0.85;
+    if (kind == "taucherglocke" || kind == "hummerhoehle")
+        return 1.0;
     return 1.2;
 }
 
@@ -284,9 +286,9 @@ void Landmark::draw_mound(engine::DrawList& list) const {
 
 void Landmark::draw_wreck(engine::DrawList& list) const {
     list.set_transform(Vec2{}, -0.06);
-    list.draw_polygon({{-230, -10}, {-190, -95}, {-160, -60}, {-130, -100}, {150, -95}, {215, -140},
-                       {230, -10}},
-                      washed(kWood));
+    list.draw_polygon(
+        {{-230, -10}, {-190, -95}, {-160, -60}, {-130, -100}, {150, -95}, {215, -140}, {230, -10}},
+        washed(kWood));
     for (int i = 0; i < 3; ++i) {
         double y = -30 - 22 * i;
         list.draw_line({-215 + 14.0 * i, y}, {210 - 8.0 * i, y}, washed(kWoodDark), 3);
@@ -360,8 +362,16 @@ void Landmark::draw_amphoras(engine::DrawList& list) const {
 
 void Landmark::draw_amphora(engine::DrawList& list, Vec2 at, double turn, double scale) const {
     list.set_transform(at, turn, {scale, scale});
-    list.draw_polygon({{-16, -18}, {-22, -46}, {-10, -70}, {-14, -80}, {14, -80}, {10, -70},
-                       {22, -46}, {16, -18}, {8, -4}, {-8, -4}},
+    list.draw_polygon({{-16, -18},
+                       {-22, -46},
+                       {-10, -70},
+                       {-14, -80},
+                       {14, -80},
+                       {10, -70},
+                       {22, -46},
+                       {16, -18},
+                       {8, -4},
+                       {-8, -4}},
                       washed(kClay));
     Color dark = washed(kClay.darkened(0.25f));
     list.draw_line({-14, -78}, {14, -78}, dark, 3);

@@ -30,8 +30,9 @@ void LightRays::draw(engine::DrawList& list) {
     for (const Shaft& s : shafts(time_)) {
         double x = s.top_left.x;
         double w = s.top_width;
-        list.draw_polygon({{x, -40}, {x + w, -40}, {x + 2.4 * w + s.slant, reach}, {x + s.slant, reach}},
-                          engine::Color(0.85f, 0.97f, 1.0f, static_cast<float>(s.alpha)));
+        list.draw_polygon(
+            {{x, -40}, {x + w, -40}, {x + 2.4 * w + s.slant, reach}, {x + s.slant, reach}},
+            engine::Color(0.85f, 0.97f, 1.0f, static_cast<float>(s.alpha)));
     }
 }
 

@@ -212,8 +212,8 @@ void Occluder::draw_foot_shadow(engine::DrawList& list) const {
 void Occluder::draw_picture(engine::DrawList& list) const {
     double dh = 1.05 * height;
     double dw = picture_->height() > 0 ? dh * picture_->width() / picture_->height() : 0.0;
-    Color mod = Color().lerp(fade_color.lightened(0.3f),
-                             static_cast<float>(std::clamp(fade, 0.0, 0.7)));
+    Color mod =
+        Color().lerp(fade_color.lightened(0.3f), static_cast<float>(std::clamp(fade, 0.0, 0.7)));
     if (std::fabs(sway_offset_) < 0.05) {
         list.draw_texture_rect(picture_, engine::Rect2(-dw / 2, -dh, dw, dh), mod);
         return;

@@ -72,7 +72,8 @@ double Seabed::surface_y_at(double x) const {
             break;
         }
         case static_cast<int>(Form::BECKEN):
-            h += 0.95 * A * (1 - std::cos(2 * kPi * (t - 0.5))) / 2 + 0.12 * A * std::sin(17 * t + o);
+            h += 0.95 * A * (1 - std::cos(2 * kPi * (t - 0.5))) / 2 +
+                 0.12 * A * std::sin(17 * t + o);
             break;
         case static_cast<int>(Form::NADELN):
             h += 0.9 * A * std::pow(std::fabs(std::sin(26 * t + o)), 3) +

@@ -86,6 +86,9 @@ void TruebSchleier::process(double delta) {
 
 void TruebSchleier::draw(engine::DrawList& list) {
     drawn_for_ = WorldView::view_size(*this);
+    if (!veil_ || !veil_->shader()) {
+        return;  // without its shader the veil would paint the view white
+    }
     list.draw_rect(engine::Rect2({}, drawn_for_).grow(64), engine::Color(1, 1, 1, 1));
 }
 

@@ -75,25 +75,63 @@ int WorldLayout::bodenform(std::int64_t level_number) {
 
 const std::array<WorldLayout::Plan, 5>& WorldLayout::plans() {
     static const std::array<Plan, 5> table = {{
-        {"hintergrund", 30, {K::FELS}, 200, 420, Color::from_hex("#4a7ea0"),
-         Color::from_hex("#3f7396"), 255, 0.55},
-        {"fern", 28, {K::FELS, K::KORALLE}, 130, 260, Color::from_hex("#5a94ae"),
-         Color::from_hex("#5e93a8"), 205, 0.35},
-        {"spieler", 30, {K::FELS, K::KORALLE, K::KORALLE}, 95, 195, Color::from_hex("#e8637c"),
-         Color::from_hex("#cdb178"), 170, 0.0},
-        {"nah", 18, {K::KELP, K::KORALLE}, 140, 250, Color::from_hex("#3aa86a"),
-         Color::from_hex("#b89a66"), 150, 0.0},
-        {"vordergrund", 10, {K::KELP}, 200, 340, Color::from_hex("#1f6b57"),
-         Color::from_hex("#14483f"), 40, 0.1},
+        {"hintergrund",
+         30,
+         {K::FELS},
+         200,
+         420,
+         Color::from_hex("#4a7ea0"),
+         Color::from_hex("#3f7396"),
+         255,
+         0.55},
+        {"fern",
+         28,
+         {K::FELS, K::KORALLE},
+         130,
+         260,
+         Color::from_hex("#5a94ae"),
+         Color::from_hex("#5e93a8"),
+         205,
+         0.35},
+        {"spieler",
+         30,
+         {K::FELS, K::KORALLE, K::KORALLE},
+         95,
+         195,
+         Color::from_hex("#e8637c"),
+         Color::from_hex("#cdb178"),
+         170,
+         0.0},
+        {"nah",
+         18,
+         {K::KELP, K::KORALLE},
+         140,
+         250,
+         Color::from_hex("#3aa86a"),
+         Color::from_hex("#b89a66"),
+         150,
+         0.0},
+        {"vordergrund",
+         10,
+         {K::KELP},
+         200,
+         340,
+         Color::from_hex("#1f6b57"),
+         Color::from_hex("#14483f"),
+         40,
+         0.1},
     }};
     return table;
 }
 
 double WorldLayout::wasserlinie(std::string_view backdrop) {
     std::string stem = file_stem(backdrop);
-    if (stem == "welt_hochsee_hintergrund_3") return 0.3;
-    if (stem == "welt_arktis_hintergrund_2") return 0.22;
-    if (stem == "welt_riff_hintergrund_4") return 0.12;
+    if (stem == "welt_hochsee_hintergrund_3")
+        return 0.3;
+    if (stem == "welt_arktis_hintergrund_2")
+        return 0.22;
+    if (stem == "welt_riff_hintergrund_4")
+        return 0.12;
     return 0.0;
 }
 
@@ -154,12 +192,30 @@ Color WorldLayout::from_hsv(const Hsv& hsv, float alpha) {
     double m = hsv.v - c;
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(h) % 6) {
-        case 0: r = c; g = x; break;
-        case 1: r = x; g = c; break;
-        case 2: g = c; b = x; break;
-        case 3: g = x; b = c; break;
-        case 4: r = x; b = c; break;
-        default: r = c; b = x; break;
+        case 0:
+            r = c;
+            g = x;
+            break;
+        case 1:
+            r = x;
+            g = c;
+            break;
+        case 2:
+            g = c;
+            b = x;
+            break;
+        case 3:
+            g = x;
+            b = c;
+            break;
+        case 4:
+            r = x;
+            b = c;
+            break;
+        default:
+            r = c;
+            b = x;
+            break;
     }
     return {static_cast<float>(r + m), static_cast<float>(g + m), static_cast<float>(b + m), alpha};
 }
@@ -236,7 +292,7 @@ Color WorldLayout::bodenfarbe(int plan, const std::optional<Color>& backdrop_gro
 }
 
 std::vector<WorldLayout::Zone> WorldLayout::landmark_clearances(const engine::Value& landmarks,
-                                                               const Rect2& water) {
+                                                                const Rect2& water) {
     std::vector<Zone> out;
     for (const engine::Value& entry : engine::as_list(landmarks)) {
         std::string kind = engine::as_text(engine::member(entry, "type"), "wrack");
@@ -262,8 +318,8 @@ bool WorldLayout::is_clear_of_landmarks(double x, double depth, const std::vecto
 
 WorldLayout::Zone WorldLayout::to_player_layer(const Zone& zone, double m) {
     double f = 1.0 - zone.depth;
-    if (f == 0.0) {
-        return zone;
+    if (f == 0.0 || zone.depth <= 0.0) {
+        return zone;  // the player layer itself; a layer at depth 0 never moves on screen
     }
     Zone out = zone;
     out.x = (zone.x - f * m) / (1 - f);
@@ -296,8 +352,8 @@ std::vector<WorldLayout::OccluderDraw> WorldLayout::draw_occluders(engine::Rng& 
         o.kind = p.kinds[static_cast<std::size_t>(
             rng.randi_range(0, static_cast<std::int64_t>(p.kinds.size()) - 1))];
         o.height = rng.randf_range(p.height_min, p.height_max);
-        o.width = o.height * (o.kind == K::FELS ? rng.randf_range(0.55, 0.95)
-                                                : rng.randf_range(0.2, 0.4));
+        o.width = o.height *
+                  (o.kind == K::FELS ? rng.randf_range(0.55, 0.95) : rng.randf_range(0.2, 0.4));
         if (o.kind == K::KORALLE && p.fade < 0.2) {
             o.coral_tint = Occluder::CORAL_COLORS[static_cast<std::size_t>(rng.randi_range(0, 5))];
         }

@@ -1,7 +1,7 @@
 #include "gameplay/world/WorldView.h"
 
-#include "engine/render/Camera2D.h"
 #include "engine/os/ViewScale.h"
+#include "engine/render/Camera2D.h"
 #include "engine/render/CanvasItem.h"
 
 namespace glimmaro {
