@@ -100,5 +100,12 @@ TEST(TruebSchleier, OpacityFormulaAndClearRectFallback) {
     EXPECT_EQ(veil.clear_rect({1000, 500}), engine::Rect2(350, 175, 300, 150));
 }
 
+TEST(TruebSchleier, WithoutItsShaderTheVeilPaintsNothing) {
+    engine::SceneTree tree;  // no GL here: the shader cannot be built
+    auto* veil = tree.root()->add_child<TruebSchleier>();
+    tree.step(1.0 / 60);
+    EXPECT_TRUE(veil->draw_list().empty());
+}
+
 }  // namespace
 }  // namespace glimmaro
