@@ -431,6 +431,11 @@ bool Control::is_layout_rtl() const {
 
 // --- theme -------------------------------------------------------------------
 
+void Control::set_theme_type(std::string type) {
+    type_variation_ = std::move(type);
+    propagate_theme_changed();
+}
+
 void Control::set_theme(std::shared_ptr<Theme> theme) {
     theme_ = std::move(theme);
     propagate_theme_changed();
@@ -520,7 +525,7 @@ std::shared_ptr<StyleBox> Control::theme_stylebox(const std::string& name) const
     if (auto it = box_overrides_.find(name); it != box_overrides_.end()) {
         return it->second;
     }
-    const std::string type = theme_type();
+    const std::string type = lookup_type();
     return search_themes(*this, [&](const Theme& t) { return t.stylebox(type, name); })
         .value_or(nullptr);
 }
@@ -529,7 +534,7 @@ Color Control::theme_color(const std::string& name) const {
     if (auto it = color_overrides_.find(name); it != color_overrides_.end()) {
         return it->second;
     }
-    const std::string type = theme_type();
+    const std::string type = lookup_type();
     return search_themes(*this, [&](const Theme& t) { return t.color(type, name); })
         .value_or(Color{});
 }
@@ -538,7 +543,7 @@ std::shared_ptr<Font> Control::theme_font(const std::string& name) const {
     if (auto it = font_overrides_.find(name); it != font_overrides_.end()) {
         return it->second;
     }
-    const std::string type = theme_type();
+    const std::string type = lookup_type();
     auto found = search_themes(*this, [&](const Theme& t) { return t.font(type, name); });
     if (found && *found) {
         return *found;
@@ -551,7 +556,7 @@ int Control::theme_font_size(const std::string& name) const {
     if (auto it = font_size_overrides_.find(name); it != font_size_overrides_.end()) {
         return it->second;
     }
-    const std::string type = theme_type();
+    const std::string type = lookup_type();
     return search_themes(*this, [&](const Theme& t) { return t.font_size(type, name); })
         .value_or(16);
 }
@@ -560,7 +565,7 @@ int Control::theme_constant(const std::string& name) const {
     if (auto it = constant_overrides_.find(name); it != constant_overrides_.end()) {
         return it->second;
     }
-    const std::string type = theme_type();
+    const std::string type = lookup_type();
     return search_themes(*this, [&](const Theme& t) { return t.constant(type, name); }).value_or(0);
 }
 

@@ -177,6 +177,8 @@ public:
     void set_theme(std::shared_ptr<Theme> theme);
     // The kind name used for theme lookups ("Button", "Label", ...).
     virtual std::string theme_type() const { return "Control"; }
+    // Looks up this kind name instead of `theme_type` (empty: the kind's own).
+    void set_theme_type(std::string type);
     void add_theme_stylebox_override(const std::string& name, std::shared_ptr<StyleBox> box);
     void add_theme_color_override(const std::string& name, Color color);
     void add_theme_font_override(const std::string& name, std::shared_ptr<Font> font);
@@ -245,6 +247,9 @@ private:
     void compute_offsets(Vec2 position, Vec2 size);
     void propagate_theme_changed();
     void visibility_toggled();
+    std::string lookup_type() const {
+        return type_variation_.empty() ? theme_type() : type_variation_;
+    }
     void minimum_changed_upward();
 
     double anchors_[4] = {0, 0, 0, 0};
@@ -267,6 +272,7 @@ private:
     FocusMode focus_mode_ = FocusMode::None;
     LayoutDirection direction_ = LayoutDirection::Inherit;
     std::shared_ptr<Theme> theme_;
+    std::string type_variation_;
     std::map<std::string, std::shared_ptr<StyleBox>> box_overrides_;
     std::map<std::string, Color> color_overrides_;
     std::map<std::string, std::shared_ptr<Font>> font_overrides_;

@@ -1,10 +1,14 @@
 #include "engine/gui/Gui.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/gui/Label.h"
+#include "engine/gui/PanelContainer.h"
 #include "engine/gui/Theme.h"
 #include "engine/os/Display.h"
 #include "engine/os/InputEvent.h"
+#include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasOrder.h"
 
 namespace engine {
@@ -40,6 +44,9 @@ Gui::Gui(SceneTree& tree) : tree_(tree), default_theme_(Theme::make_default()) {
 }
 
 Gui::~Gui() {
+    if (tooltip_timer_) {
+        tooltip_timer_->cancel();
+    }
     if (display_ != nullptr) {
         display_->size_changed.disconnect(display_connection_);
     }
@@ -161,6 +168,7 @@ void Gui::control_leaving(Control* control) {
         control->pointer_capture_lost();
     }
     if (hovered_.get() == control) {
+        hide_tooltip();
         hovered_ = nullptr;
         control->hovered_ = false;
         control->hover_changed(false);
@@ -179,17 +187,59 @@ void Gui::take_pointer(Control* control) {
     }
 }
 
+void Gui::show_tooltip() {
+    Control* owner = hovered_.get();
+    if (owner == nullptr || owner->tooltip().empty() || capture_) {
+        return;
+    }
+    hide_tooltip();
+    auto* layer = tree_.root()->add_child<CanvasLayer>("Tooltip", CanvasLayer::kLayerMax);
+    auto* panel = layer->add_child<PanelContainer>();
+    panel->set_theme_type("TooltipPanel");
+    panel->set_mouse_filter(MouseFilter::Ignore);
+    auto* text = panel->add_child<Label>(owner->tooltip());
+    text->set_theme_type("TooltipLabel");
+    tooltip_layer_ = layer;
+    tooltip_panel_ = panel;
+    // Below the pointer, kept inside the view.
+    const Vec2 size = panel->combined_minimum_size();
+    const Vec2 view = view_size();
+    Vec2 at = pointer_ + Vec2{0, 24};
+    at.x = std::clamp(at.x, 0.0, std::max(0.0, view.x - size.x));
+    if (at.y + size.y > view.y) {
+        at.y = std::max(0.0, pointer_.y - 8 - size.y);
+    }
+    panel->set_position(at);
+}
+
+void Gui::hide_tooltip() {
+    if (tooltip_timer_) {
+        tooltip_timer_->cancel();
+        tooltip_timer_.reset();
+    }
+    if (Node* layer = tooltip_layer_.get()) {
+        layer->queue_free();
+    }
+    tooltip_layer_ = nullptr;
+    tooltip_panel_ = nullptr;
+}
+
 CursorShape Gui::cursor_shape() const {
     const Control* c = hovered_.get();
     return c != nullptr ? c->cursor_shape() : CursorShape::Arrow;
 }
 
-void Gui::update_hover(Control* now) {
+void Gui::update_hover(Control* now, bool touch) {
     Control* old = hovered_.get();
     if (old == now) {
         return;
     }
+    hide_tooltip();
     hovered_ = now;
+    if (now != nullptr && !touch && !now->tooltip().empty()) {
+        tooltip_timer_ = tree_.create_timer(kTooltipDelay);
+        tooltip_timer_->timeout.connect(now, [this] { show_tooltip(); });
+    }
     if (old != nullptr) {
         old->hovered_ = false;
         old->hover_changed(false);
@@ -307,7 +357,8 @@ bool Gui::route_pointer(const InputEvent& event, Vec2 at) {
             // A press without the release of the last one: start afresh.
             take_pointer(nullptr);
         }
-        update_hover(target);
+        hide_tooltip();
+        update_hover(target, event.touch);
         if (target == nullptr) {
             set_focus(nullptr);
             return false;
@@ -341,7 +392,7 @@ bool Gui::route_pointer(const InputEvent& event, Vec2 at) {
             return holder != nullptr ? deliver(holder, event, at, true) : true;
         }
         Control* under = control_at(at);
-        update_hover(under);
+        update_hover(under, event.touch);
         return under != nullptr && deliver(under, event, at, true);
     }
 

@@ -67,6 +67,11 @@ public:
     Control* focus_owner() const { return focus_.get(); }
     Control* hovered() const { return hovered_.get(); }
     Control* pointer_capture() const { return capture_.get(); }
+    // Seconds the mouse must rest on a control before its tooltip shows.
+    static constexpr double kTooltipDelay = 0.7;
+    // The tooltip shown now, or null.
+    Control* tooltip() const { return tooltip_panel_.get(); }
+
     // Where the pointer was at its last event, in view units.
     Vec2 pointer_position() const { return pointer_; }
     // The shape the pointer should show: that of the control under it.
@@ -121,7 +126,9 @@ private:
     bool deliver(Control* target, const InputEvent& event, Vec2 view_position, bool stop_at_filter);
     // Scroll containers above the pointer's holder may claim the pointer.
     bool offer_to_observers(Control* holder, const InputEvent& event, Vec2 view_position);
-    void update_hover(Control* now);
+    void update_hover(Control* now, bool touch = false);
+    void show_tooltip();
+    void hide_tooltip();
 
     SceneTree& tree_;
     InputRouter* previous_router_ = nullptr;
@@ -140,6 +147,9 @@ private:
     bool keyboard_shown_ = false;
     double keyboard_pixels_ = 0;
     Vec2 pointer_;
+    std::shared_ptr<SceneTreeTimer> tooltip_timer_;
+    ObjectRef<Node> tooltip_layer_;
+    ObjectRef<Control> tooltip_panel_;
     Vec2 view_relative_;
     Display* display_ = nullptr;
     ConnectionId display_connection_ = 0;

@@ -126,6 +126,11 @@ std::shared_ptr<Theme> Theme::make_default() {
     theme->set_color("ScrollContainer", "scroll_color", {1, 1, 1, 0.4f});
     theme->set_constant("ScrollContainer", "scroll_width", 8);
 
+    auto tip = flat({0.08f, 0.1f, 0.12f, 0.95f}, 4, 8, 4);
+    theme->set_stylebox("TooltipPanel", "panel", tip);
+    theme->set_color("TooltipLabel", "font_color", {0.95f, 0.95f, 0.95f, 1});
+    theme->set_font_size("TooltipLabel", "font_size", 18);
+
     theme->set_constant("BoxContainer", "separation", 4);
     theme->set_constant("GridContainer", "h_separation", 4);
     theme->set_constant("GridContainer", "v_separation", 4);

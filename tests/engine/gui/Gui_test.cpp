@@ -278,3 +278,29 @@ TEST_F(ScrollTest, ADragInsideDoesNotPressItsButtons) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(GuiTest, TooltipShowsAfterTheMouseRestsAndGoesWithIt) {
+    auto* a = probe(tree.root(), {0, 0, 100, 100});
+    a->set_tooltip("Profil");
+    tree.push_input(InputEvent::pointer(InputEvent::Type::PointerMotion, {50, 50}));
+    tree.step(0.5);
+    EXPECT_EQ(gui.tooltip(), nullptr);
+    tree.step(0.3);
+    ASSERT_NE(gui.tooltip(), nullptr);
+    EXPECT_EQ(gui.tooltip()->position(), Vec2(50, 74));
+    // The tooltip takes no pointer: the control under it stays hovered.
+    EXPECT_EQ(gui.control_at({55, 80}), a);
+    tree.push_input(InputEvent::pointer(InputEvent::Type::PointerMotion, {500, 500}));
+    EXPECT_EQ(gui.tooltip(), nullptr);
+
+    // A finger never shows one.
+    tree.push_input(InputEvent::pointer(InputEvent::Type::PointerMotion, {50, 50}, true));
+    tree.step(1.0);
+    EXPECT_EQ(gui.tooltip(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
