@@ -6,6 +6,7 @@
 
 #include "content/ContentDB.h"
 #include "core/GameStartup.h"
+#include "core/Registry.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Color.h"
 #include "engine/core/SceneTree.h"
@@ -18,6 +19,7 @@
 #include "engine/render/CanvasRenderer.h"
 #include "engine/text/Font.h"
 #include "gameplay/diver/Diver.h"
+#include "gameplay/fish/SpawnDirector.h"
 #include "gameplay/world/WorldPreview.h"
 
 namespace {
@@ -80,9 +82,11 @@ int run_gallery(engine::App& app) {
     return code;
 }
 
-// "--welt=<level id>" (debug builds): the level's world without fish, to swim through.
-int run_world_preview(engine::App& app, const std::string& world_id) {
-    glimmaro::ContentDB content;
+// "--welt=<level id>" (debug builds): the level's world to swim through, without
+// fish unless "--fische" is given too.
+int run_world_preview(engine::App& app, const std::string& world_id, bool with_fish) {
+    glimmaro::ContentDB& content =
+        *glimmaro::Registry::set("ContentDB", std::make_unique<glimmaro::ContentDB>());
     std::unique_ptr<glimmaro::WorldPreview> preview =
         glimmaro::WorldPreview::create(content, world_id, app.clock().ticks_usec());
     if (!preview) {
@@ -93,8 +97,14 @@ int run_world_preview(engine::App& app, const std::string& world_id) {
         preview->diver()->view_scale = app.display().view();
     }
     auto* shown = app.tree().root()->add_child(std::move(preview));
+    if (with_fish && shown->world() != nullptr && shown->camera() != nullptr) {
+        auto* director = shown->add_child<glimmaro::SpawnDirector>();
+        director->configure_from(*shown->world(), *shown->camera());
+        director->begin_dive();
+    }
     const int code = app.run();
     app.tree().root()->remove_child(shown);
+    glimmaro::Registry::clear();
     return code;
 }
 
@@ -113,7 +123,7 @@ int main(int argc, char** argv) {
     }
 #ifdef GLIMMARO_DEBUG
     if (std::optional<std::string> world_id = os.option("welt")) {
-        return run_world_preview(app, *world_id);
+        return run_world_preview(app, *world_id, os.has_option("fische"));
     }
 #endif
     return run_game(app, os);

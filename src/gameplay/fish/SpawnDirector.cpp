@@ -1,6 +1,7 @@
 #include "gameplay/fish/SpawnDirector.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "content/ContentDB.h"
@@ -16,6 +17,7 @@
 #include "gameplay/fish/Fish.h"
 #include "gameplay/fish/HintMarker.h"
 #include "gameplay/fish/School.h"
+#include "gameplay/world/DiveWorld.h"
 
 namespace glimmaro {
 namespace {
@@ -57,6 +59,34 @@ void SpawnDirector::configure(std::shared_ptr<const WorldData> world, const engi
                   ? seed_value
                   : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
     placement_ = std::make_unique<SpawnPlacement>(bounds_, rng_);
+}
+
+void SpawnDirector::configure_from(DiveWorld& world, const engine::Camera2D& camera,
+                                   std::uint64_t seed_value) {
+    Layers fish_layers;
+    for (const char* name : {"fern", "spieler", "nah"}) {
+        if (engine::Node2D* l = world.layer(name)) {
+            fish_layers[name] = l;
+        }
+    }
+    const std::shared_ptr<const WorldData> level =
+        content() != nullptr ? content()->world(world.world().id) : nullptr;
+    configure(level, world.bounds().grow(-60.0), std::move(fish_layers), seed_value);
+    glow = engine::as_real(engine::member(world.biome(), "glow"), 0.0);
+    tier_massstab = engine::as_real(engine::member(world.biome(), "tier_massstab"), 1.0);
+    keep_out.clear();
+    for (const engine::Value& zone : world.keep_out()) {
+        keep_out.push_back({engine::as_real(engine::member(zone, "x"), 0.0),
+                            engine::as_real(engine::member(zone, "half"), 0.0),
+                            engine::as_bool(engine::member(zone, "wichtig"), false)});
+    }
+    besetzte_plaetze_vorgeben(world.ground_prop_x());
+    engine::ObjectRef<DiveWorld> ref(&world);
+    vorderer_boden = [ref](engine::Vec2 p) {
+        return ref ? ref->vorderer_boden(p) : std::numeric_limits<double>::infinity();
+    };
+    kamera_setzen(camera.limit_rect(), camera.view_size() / camera.zoom(), world.bounds().center(),
+                  WorldLayout::VERTICAL_PARALLAX);
 }
 
 void SpawnDirector::kamera_setzen(const engine::Rect2& grenzen, engine::Vec2 sicht,

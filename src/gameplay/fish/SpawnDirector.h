@@ -21,12 +21,14 @@
 #include "gameplay/fish/SpawnPlacement.h"
 
 namespace engine {
+class Camera2D;
 class Image;
-}
+}  // namespace engine
 
 namespace glimmaro {
 
 class ContentDB;
+class DiveWorld;
 class Fish;
 class GameState;
 class School;
@@ -55,6 +57,12 @@ public:
     void kamera_setzen(const engine::Rect2& grenzen, engine::Vec2 sicht, engine::Vec2 ebenen_mitte,
                        double senkrecht);
     void besetzte_plaetze_vorgeben(const std::vector<double>& stellen);
+    // Everything the world and its camera decide, in the dive's order:
+    // the level, the water shrunk by 60 px, the fish layers, the biome's
+    // glow and scale, keep-out zones, ground props, the front ground and
+    // the camera. Booster and shyness stay the caller's.
+    void configure_from(DiveWorld& world, const engine::Camera2D& camera,
+                        std::uint64_t seed_value = 0);
     void begin_dive();
 
     // Whether the level's own phantom really swam into this dive.

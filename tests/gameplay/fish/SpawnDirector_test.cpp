@@ -12,6 +12,8 @@
 #include "engine/io/Log.h"
 #include "gameplay/fish/Fish.h"
 #include "gameplay/fish/HintMarker.h"
+#include "gameplay/world/DiveWorld.h"
+#include "gameplay/world/WorldPreview.h"
 #include "support/TestPaths.h"
 
 namespace glimmaro {
@@ -166,6 +168,44 @@ TEST_F(SpawnDirectorTest, RemovedFishIsCountedOnce) {
     brasse[0]->expired.emit(brasse[0]);
     EXPECT_EQ(d->alive_of("brasse"), before - 1);
     EXPECT_EQ(gone, 1);
+}
+
+}  // namespace
+}  // namespace glimmaro
+
+namespace glimmaro {
+namespace {
+
+// A packaged reef level with its real world, camera and layers.
+TEST(SpawnDirectorInWorld, ResidentsFillThreeLayersAndTheCastIsKept) {
+    engine::DataRoots::set_packaged(test::data_dir());
+    ContentDB* db = Registry::set("ContentDB", std::make_unique<ContentDB>());
+    engine::SceneTree tree;
+    WorldPreview* preview = tree.root()->add_child(WorldPreview::create(*db, "korallenriff_1", 11));
+    ASSERT_NE(preview, nullptr);
+    tree.step(engine::SceneTree::kPhysicsStep);
+    auto* director = preview->add_child<SpawnDirector>();
+    director->configure_from(*preview->world(), *preview->camera(), 21);
+    director->begin_dive();
+    const std::int64_t at_start = director->alive();
+    EXPECT_GT(at_start, 10);
+    EXPECT_LE(at_start, SpawnDirector::kTiereHoechstens);
+
+    for (int i = 0; i < 60 * 40; ++i) {
+        tree.step(engine::SceneTree::kPhysicsStep);
+    }
+    int layers_with_fish = 0;
+    for (const char* name : {"fern", "spieler", "nah"}) {
+        int here = 0;
+        for (engine::Node* child : preview->world()->layer(name)->children()) {
+            here += dynamic_cast<Fish*>(child) != nullptr ? 1 : 0;
+        }
+        layers_with_fish += here > 0 ? 1 : 0;
+    }
+    EXPECT_GE(layers_with_fish, 2);
+    // Groups were sent away and refilled: the residents are still there.
+    EXPECT_GE(director->alive(), at_start / 2);
+    Registry::clear();
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// One fixed step of a full sea: 50 fish in schools of five, crowding and
+// schooling, as the spawn director leaves them.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/SceneTree.h"
+#include "gameplay/fish/Fish.h"
+#include "gameplay/fish/School.h"
+
+namespace {
+
+void FishFixedStep(benchmark::State& state) {
+    engine::SceneTree tree;
+    engine::Rng rng(42);
+    auto* layer = tree.root()->add_child<engine::Node2D>("spieler");
+    auto species = std::make_shared<glimmaro::FishSpecies>();
+    species->id = "barsch";
+    species->behavior = "scheu";
+    const int count = static_cast<int>(state.range(0));
+    std::shared_ptr<glimmaro::School> school;
+    for (int i = 0; i < count; ++i) {
+        if (i % 5 == 0) {
+            school = std::make_shared<glimmaro::School>();
+        }
+        auto fish = std::make_unique<glimmaro::Fish>();
+        fish->setup(species, {0, 0, 4000, 1400}, 1.0, rng);
+        // Clustered, so separation has neighbours to push.
+        fish->set_position({1500.0 + (i % 10) * 40.0, 500.0 + (i / 10) * 40.0});
+        fish->anchor = fish->position();
+        fish->school = school;
+        glimmaro::Fish* added = layer->add_child(std::move(fish));
+        school->add(added);
+    }
+    tree.step(engine::SceneTree::kPhysicsStep);
+    for (auto _ : state) {
+        tree.step(engine::SceneTree::kPhysicsStep);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(FishFixedStep)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
