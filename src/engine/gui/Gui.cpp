@@ -363,12 +363,10 @@ bool Gui::route_pointer(const InputEvent& event, Vec2 at) {
             set_focus(nullptr);
             return false;
         }
+        // Controls without focus (such as a window's buttons next to a text
+        // field) leave the focus where it is.
         if (target->focus_mode() != FocusMode::None) {
             target->grab_focus();
-        } else if (Control* focused = focus_.get();
-                   focused != nullptr && focused != target && !focused->is_ancestor_of(target)) {
-            // A press elsewhere ends typing (and puts the keyboard away).
-            set_focus(nullptr);
         }
         ObjectRef<Control> held = target;
         capture_ = target;

@@ -164,13 +164,15 @@ TEST_F(GuiTest, AHiddenWindowDropsThePressItHeld) {
     EXPECT_FALSE(button->is_held());
 }
 
-TEST_F(GuiTest, APressOnAnythingUnfocusableEndsTheFocus) {
+TEST_F(GuiTest, OnlyFocusableControlsTakeTheFocusAndAPressOnNothingEndsIt) {
     auto* field = probe(tree.root(), {0, 0, 100, 100});
     field->set_focus_mode(FocusMode::Click);
     probe(tree.root(), {200, 0, 100, 100});
     tap({50, 50});
     EXPECT_TRUE(field->has_focus());
     tap({250, 50});
+    EXPECT_TRUE(field->has_focus());
+    tap({1000, 1000});
     EXPECT_EQ(gui.focus_owner(), nullptr);
 }
 
