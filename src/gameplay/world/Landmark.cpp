@@ -263,7 +263,6 @@ void Landmark::draw(engine::DrawList& list) {
 }
 
 void Landmark::draw_growth(engine::DrawList& list, Vec2 at, int blades) const {
-    const engine::Transform2D outer = list.transform();
     Color moss = washed(kMoss);
     for (int i = 0; i < blades; ++i) {
         double x = at.x + 7 * (i - blades / 2);
@@ -272,7 +271,6 @@ void Landmark::draw_growth(engine::DrawList& list, Vec2 at, int blades) const {
     }
     std::size_t coral = (kind_hash(kind) + static_cast<std::uint32_t>(blades)) % 6;
     list.draw_circle(at + Vec2{4, 2}, 5, washed(Occluder::CORAL_COLORS[coral]));
-    list.set_transform(outer);
 }
 
 void Landmark::draw_mound(engine::DrawList& list) const {

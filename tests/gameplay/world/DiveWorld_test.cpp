@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "PictureFolder.h"
 #include "content/ContentDB.h"
 #include "content/WorldData.h"
 #include "engine/core/SceneTree.h"
@@ -116,6 +117,25 @@ TEST_F(DiveWorldTest, ModifiersDriftMurkAndWhirlpools) {
         EXPECT_LE(p->position().x, 0.92 * w->bounds().size.x);
     }
     EXPECT_NE(w->find_child("Truebung", false), nullptr);
+}
+
+TEST_F(DiveWorldTest, PaintedBackdropRaisesTheWaterLineAndEmptiesTheBackLayer) {
+    test::PictureFolder pictures({});
+    pictures.add("welt_hochsee_hintergrund_3", 64, 40);
+    engine::SceneTree tree;
+    DiveWorld* w = build("hochsee_3", 6, tree);
+    ASSERT_TRUE(w->painted());
+    EXPECT_EQ(w->backdrop(), "welt_hochsee_hintergrund_3");
+    EXPECT_DOUBLE_EQ(w->bounds().position.y, 0.3 * w->bounds_voll().size.y);
+    EXPECT_EQ(w->seabed("hintergrund"), nullptr);
+    EXPECT_TRUE(all<Occluder>(w->layer("hintergrund")).empty());
+    EXPECT_EQ(all<Seabed>(w).size(), 8u);
+    // The ground colour comes from the picture's bottom rows (200, 180, 150).
+    ASSERT_TRUE(w->backdrop_ground().has_value());
+    EXPECT_NEAR(w->backdrop_ground()->r, 200 / 255.0, 1e-5);
+    for (Occluder* o : all<Occluder>(w)) {
+        EXPECT_GE(o->position().y, w->bounds().position.y);
+    }
 }
 
 TEST_F(DiveWorldTest, ParallaxAndFrontGround) {

@@ -43,7 +43,8 @@ TEST(Seabed, SurfaceHeightsOfEachForm) {
         {0, 1, 0, 100 + 30 * std::sin(o) + 12.5 * std::sin(1.7 * o)},
         {0, 1, 500, 100 + 30 * std::sin(4.5 + o) + 12.5 * std::sin(10.5 + 1.7 * o)},
         // Gorge centre at 0.38 + 0.24 * 0.37: the full 1.6 A deep there.
-        {1, 1, 1000 * (0.38 + 0.24 * o), 100 + 27.5 - 80 + 7 * std::sin(14 * (0.38 + 0.24 * o) + o)},
+        {1, 1, 1000 * (0.38 + 0.24 * o),
+         100 + 27.5 - 80 + 7 * std::sin(14 * (0.38 + 0.24 * o) + o)},
         // Plateau well past its edge: the whole step.
         {2, 1, 950, 100 + 42.5 + 5 * std::sin(11 * 0.95 + o)},
         {3, 2, 1000, 100 + 27.5 + 9 * std::sin(7 + 2 * o)},
@@ -110,9 +111,9 @@ TEST(Seabed, SeamMatchesTheStripColoursOnItsBand) {
 }
 
 TEST(GroundProp, SeedZeroIsSeedOneAndSandRippleIgnoresSize) {
-    for (auto kind : {GroundProp::Kind::STEIN, GroundProp::Kind::SCHERBEN,
-                      GroundProp::Kind::KORALLENBRUCH, GroundProp::Kind::GRASBUESCHEL,
-                      GroundProp::Kind::TANGFETZEN}) {
+    for (auto kind :
+         {GroundProp::Kind::STEIN, GroundProp::Kind::SCHERBEN, GroundProp::Kind::KORALLENBRUCH,
+          GroundProp::Kind::GRASBUESCHEL, GroundProp::Kind::TANGFETZEN}) {
         Drawn<GroundProp> zero, one, big;
         zero.kind = one.kind = big.kind = kind;
         zero.saat = 0;
