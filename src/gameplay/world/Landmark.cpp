@@ -117,6 +117,7 @@ const Color kMetal = Color::from_hex("#5a646e");
 const Color kClay = Color::from_hex("#b06a42");
 const Color kMoss = Color::from_hex("#4f9c62");
 const Color kSail(0.86f, 0.84f, 0.78f, 0.75f);
+const Color kIce = Color::from_hex("#cfe6ef");
 
 }  // namespace
 
@@ -240,8 +241,9 @@ void Landmark::draw(engine::DrawList& list) {
         return;
     }
     if (hanging) {
-        // Drawn hanging down from the anchor, where its area hides fish.
-        list.set_transform(Vec2{}, 0.0, {1, -1});
+        // Drawn hanging down from the anchor and stretched over the area that
+        // hides fish (the mound reaches 0.75 of its height above its foot).
+        list.set_transform(Vec2{}, 0.0, {1, -1 / 0.75});
         draw_mound(list);
         list.reset_transform();
         return;
@@ -275,7 +277,8 @@ void Landmark::draw_growth(engine::DrawList& list, Vec2 at, int blades) const {
 
 void Landmark::draw_mound(engine::DrawList& list) const {
     Vec2 e = size();
-    Color rock = washed(kStoneDark);
+    // A hanging kind is ice hanging from the surface, not a rock.
+    Color rock = washed(is_hanging(kind) ? kIce : kStoneDark);
     list.draw_circle({0, -0.3 * e.y}, 0.45 * e.y, rock);
     list.draw_circle({-0.25 * e.x, -0.2 * e.y}, 0.32 * e.y, rock.lightened(0.08f));
     list.draw_circle({0.22 * e.x, -0.22 * e.y}, 0.36 * e.y, rock.darkened(0.06f));

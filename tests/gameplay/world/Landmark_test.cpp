@@ -63,7 +63,7 @@ TEST(Landmark, StandingAreaRisesAndHangingAreaHangsWithItsDrawing) {
     // Without its picture the iceberg is drawn below its anchor, where its
     // area hides fish, and casts no foot shadow.
     engine::Rect2 drawn = h->list().bounds();
-    EXPECT_GT(drawn.end().y, 300);
+    EXPECT_NEAR(drawn.end().y, 520, 8);
     EXPECT_GT(drawn.center().y, 0);
 }
 
