@@ -195,14 +195,14 @@ void LineEdit::draw(DrawList& list) {
     if (has_focus() && editable_) {
         // The caret after the glyphs of the characters before it.
         double x = layout.lines.empty() ? 0 : layout.lines.front().x;
-        if (!empty) {
-            const std::vector<int> offsets = [&] {
-                std::vector<int> o2;
-                Utf8::decode(text_, &o2);
-                return o2;
-            }();
+        if (!empty && !layout.lines.empty()) {
+            std::vector<int> offsets;
+            Utf8::decode(text_, &offsets);
             const int byte = offsets[std::clamp<std::size_t>(caret_, 0, offsets.size() - 1)];
-            x += font->width(std::string_view(text_).substr(0, byte), o.size);
+            const double before = font->width(std::string_view(text_).substr(0, byte), o.size);
+            // Right-to-left text starts at its right end.
+            const LayoutLine& line = layout.lines.front();
+            x = line.rtl ? line.x + line.width - before : line.x + before;
         } else if (o.align == TextAlign::Right) {
             x = inner.size.x;
         } else if (o.align == TextAlign::Center) {

@@ -3,6 +3,8 @@
 #include <SDL_keycode.h>
 
 #include "GuiFixture.h"
+#include "engine/text/Font.h"
+#include "support/TestPaths.h"
 
 namespace engine {
 namespace {
@@ -73,6 +75,45 @@ TEST_F(LineEditTest, FocusShowsTheKeyboardAndLosingItHidesIt) {
     // Typing without focus changes nothing.
     type("x");
     EXPECT_EQ(field->text(), "");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The caret is the one rectangle of the caret colour.
+double caret_x(LineEdit& field) {
+    const Color caret = field.theme_color("caret_color");
+    double x = -1;
+    for (const DrawVertex& v : field.draw_list().vertices()) {
+        if (v.color == caret) {
+            x = std::max<double>(x, v.x);
+        }
+    }
+    return x;
+}
+
+TEST_F(LineEditTest, CaretFollowsTheTextsReadingDirection) {
+    const auto fonts = glimmaro::test::data_dir() / "assets" / "fonts";
+    std::shared_ptr<Font> font = Font::load(fonts / "display.ttf");
+    ASSERT_TRUE(font);
+    font->add_fallback(fonts / "arabic.otf", {{"wght", 700}});
+    gui.set_fallback_font(font);
+    field->set_text("Nemo");
+    field->grab_focus();
+    const double after_latin = caret_x(*field);
+    EXPECT_GT(after_latin, 20);
+    EXPECT_LT(after_latin, 200);
+    // Arabic in a right-to-left field: right-aligned, its end on the left.
+    field->set_layout_direction(LayoutDirection::Rtl);
+    field->set_text("القبطان");
+    field->set_caret_column(field->length());
+    const double after_arabic = caret_x(*field);
+    field->set_caret_column(0);
+    EXPECT_LT(after_arabic, caret_x(*field));
+    EXPECT_GT(caret_x(*field), 350);
 }
 
 }  // namespace
