@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/SceneTree.h"
 #include "gameplay/fish/KoerperBild.h"
 
 namespace glimmaro {
@@ -86,6 +87,19 @@ TEST(KoerperBild, GridFollowsDrawnWidthAndSharesTriangles) {
     EXPECT_EQ(std::vector<std::uint32_t>(tris.begin(), tris.begin() + 6),
               (std::vector<std::uint32_t>{0, 9, 1, 1, 9, 10}));
     EXPECT_EQ(&KoerperBild::triangles(8, 3), &tris);
+}
+
+TEST(KoerperBild, DrawsNothingWithoutAPictureAndHoldsItsPoseAtRest) {
+    engine::SceneTree tree;
+    auto* body = tree.root()->add_child<KoerperBild>(1.0);
+    body->set_schwimmart("qualle");
+    body->frequenz = 0.0;
+    tree.step(0.5);
+    EXPECT_DOUBLE_EQ(body->phase(), 1.0);
+    EXPECT_TRUE(body->draw_list().empty());
+    body->frequenz = 1.0;
+    tree.step(0.25);
+    EXPECT_NEAR(body->phase(), 1.0 + M_PI / 2, 1e-9);
 }
 
 }  // namespace
