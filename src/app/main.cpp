@@ -49,7 +49,7 @@ std::unique_ptr<engine::FrameRenderer> make_renderer() {
 int run_game(engine::App& app, engine::Os& os) {
     engine::AudioMixer mixer;
     mixer.open_device();  // without a device the game runs silent
-    glimmaro::GameStartup::Services services{os, app.tree(), mixer, nullptr};
+    glimmaro::GameStartup::Services services{os, app.tree(), mixer, nullptr, &app};
     int code = 1;
     if (glimmaro::GameStartup::start(services)) {
         app.add_poller([](double delta) { glimmaro::GameStartup::frame(delta); });

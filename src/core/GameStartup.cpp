@@ -13,13 +13,16 @@
 #include "core/SafeArea.h"
 #include "core/SaveSystem.h"
 #include "core/SceneRouter.h"
+#include "core/UiBoot.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
 #include "engine/gui/Button.h"
 #include "engine/io/Log.h"
 #include "engine/os/Os.h"
+#include "engine/render/TextureCache.h"
 #include "platform/AnalyticsService.h"
 #include "progression/FotoAlbum.h"
+#include "ui/Bilder.h"
 
 namespace glimmaro {
 
@@ -90,6 +93,9 @@ void start_services(const GameStartup::Services& s) {
     auto* safe_area = Registry::set(std::make_unique<SafeArea>(s.os.is_mobile() || fake_phone));
     if (fake_phone)
         safe_area->messen(fake_phone_reading());
+    Registry::set(Bilder::kName, std::make_unique<engine::TextureCache>());
+    Registry::set(std::make_unique<UiBoot>(UiBoot::Umgebung{s.tree, s.os, s.app, nullptr, {}}))
+        ->start();
 }
 
 }  // namespace
@@ -126,13 +132,16 @@ void GameStartup::frame(double delta) {
         audio->tick(delta);
     if (auto* album = Registry::get<FotoAlbum>())
         album->poll();
+    // Background picture loads of every screen are taken in here.
+    if (auto* bilder = Bilder::cache())
+        bilder->poll();
 }
 
 void GameStartup::stop() {
     for (const char* name :
-         {SceneRouter::kName, SafeArea::kName, Auswertung::kName, Bestenliste::kName,
-          AudioDirector::kName, FotoAlbum::kName, GameState::kName, EventBus::kName,
-          ContentDB::kName, RemoteValues::kName, SaveSystem::kName}) {
+         {UiBoot::kName, Bilder::kName, SceneRouter::kName, SafeArea::kName, Auswertung::kName,
+          Bestenliste::kName, AudioDirector::kName, FotoAlbum::kName, GameState::kName,
+          EventBus::kName, ContentDB::kName, RemoteValues::kName, SaveSystem::kName}) {
         Registry::reset(name);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/AudioDirector.h"
 
 namespace engine {
+class App;
 class AudioMixer;
 class Os;
 class SceneTree;
@@ -28,6 +29,8 @@ public:
         // How the director finds a button's press signal; null: every
         // engine Button.
         AudioDirector::PressSignal press_signal;
+        // The running app, for the interface start-up; null in tests.
+        engine::App* app = nullptr;
     };
 
     // Creates and registers every singleton, then opens the first screen.
