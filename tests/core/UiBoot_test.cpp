@@ -11,6 +11,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/Theme.h"
+#include "engine/io/Files.h"
 #include "engine/io/Translations.h"
 #include "engine/os/App.h"
 #include "engine/os/InputEvent.h"
@@ -29,13 +30,17 @@ struct UiBootTest : ::testing::Test {
     engine::Os os;
     std::unique_ptr<UiBoot> boot;
 
+    std::filesystem::path old_packaged = engine::DataRoots::packaged();
+
     UiBootTest() {
+        engine::DataRoots::set_packaged(data_dir());
         Registry::set(std::make_unique<SaveSystem>(home.path() / "save.json"));
         Leistung::set_file(home.path() / "geraet.cfg");
     }
     ~UiBootTest() override {
         boot.reset();
         Registry::reset(SaveSystem::kName);
+        engine::DataRoots::set_packaged(old_packaged);
     }
     void starten(std::vector<std::string> args = {}) {
         os.set_args(args);
