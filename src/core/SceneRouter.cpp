@@ -7,6 +7,7 @@
 #include "core/Registry.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
+#include "gameplay/world/DiveScene.h"
 
 namespace glimmaro {
 
@@ -15,10 +16,12 @@ namespace {
 // Each target's screen. A screen that is built replaces its placeholder here.
 std::array<SceneRouter::ScreenFactory, SceneRouter::kZielAnzahl> default_screens() {
     return {
-        PlaceholderScreen::main_menu,     // Ziel::MainMenu
-        PlaceholderScreen::world_map,     // Ziel::WorldMap
-        PlaceholderScreen::level_map,     // Ziel::LevelMap
-        PlaceholderScreen::dive,          // Ziel::Dive
+        PlaceholderScreen::main_menu,  // Ziel::MainMenu
+        PlaceholderScreen::world_map,  // Ziel::WorldMap
+        PlaceholderScreen::level_map,  // Ziel::LevelMap
+        [](SceneRouter&) -> std::unique_ptr<engine::Node> {
+            return std::make_unique<DiveScene>();
+        },                                // Ziel::Dive
         PlaceholderScreen::dive_result,   // Ziel::DiveResult
         PlaceholderScreen::codex_screen,  // Ziel::Codex
         PlaceholderScreen::profil,        // Ziel::Profil

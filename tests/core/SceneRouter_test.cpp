@@ -51,6 +51,8 @@ protected:
             std::make_shared<StartedCore>(), std::make_shared<RecordingEvents>(sent), nullptr}));
         a->start();
         router = Registry::set(std::make_unique<SceneRouter>(&tree));
+        // These tests walk the stand-in screens; the dive has its own tests.
+        router->set_screen(SceneRouter::Ziel::Dive, PlaceholderScreen::dive);
     }
     void TearDown() override {
         Registry::reset(SceneRouter::kName);

@@ -1,0 +1,113 @@
+#include "gameplay/world/Schnappschuss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/Registry.h"
+#include "engine/image/LanczosScaler.h"
+#include "progression/FotoAlbum.h"
+
+namespace glimmaro {
+
+namespace {
+
+FotoQuelle& quelle() {
+    static FotoQuelle keine;
+    FotoQuelle* q = Registry::get<FotoQuelle>();
+    return q ? *q : keine;
+}
+
+}  // namespace
+
+Schnappschuss::Schnappschuss() : engine::Node("Schnappschuss") {
+    set_process_mode(engine::ProcessMode::Always);
+}
+
+Schnappschuss::~Schnappschuss() = default;
+
+std::optional<engine::Rect2> Schnappschuss::bereich(const engine::Rect2& sucher, engine::Vec2 sicht,
+                                                    double scale) {
+    const engine::Rect2 innen = sucher.grow(-SUCHER_RAND);
+    const engine::Rect2 cut = innen.intersection(engine::Rect2({0, 0}, sicht));
+    if (cut.size.x * scale < MINDEST_PIXEL || cut.size.y * scale < MINDEST_PIXEL)
+        return std::nullopt;
+    return cut;
+}
+
+std::string Schnappschuss::aufnehmen(const engine::Rect2& sucher, int nummer,
+                                     const engine::Value& entries, const std::string& world_id) {
+    FotoQuelle& q = quelle();
+    engine::Vec2 sicht = q.view_size();
+    if (!(sicht.x > 0 && sicht.y > 0))
+        sicht = sucher.end();  // nothing drawn yet: the viewfinder is all there is
+    const auto region = bereich(sucher, sicht, q.scale());
+    if (!region)
+        return "";
+    Offen foto;
+    foto.bereich = *region;
+    foto.pfade.push_back(FotoAlbum::tauchgang_foto(nummer));
+    if (FotoAlbum* album = Registry::get<FotoAlbum>()) {
+        for (const auto& e : engine::as_list(entries)) {
+            const std::string pfad =
+                album->beste_pruefen(engine::as_text(engine::member(e, "fish_id")),
+                                     engine::as_real(engine::member(e, "quality")),
+                                     engine::as_text(engine::member(e, "grade")),
+                                     engine::as_int(engine::member(e, "points")), world_id);
+            if (!pfad.empty())
+                foto.pfade.push_back(pfad);
+        }
+    }
+    const std::string bild = foto.pfade.front();
+    offen_.push_back(std::move(foto));
+    return bild;
+}
+
+void Schnappschuss::process(double /*delta*/) {
+    // The read starts one frame after the press, so its frame was drawn
+    // after the press; it is handed over two drawn frames later.
+    for (auto it = offen_.begin(); it != offen_.end();) {
+        Offen& foto = *it;
+        if (!foto.lesung) {
+            if (--foto.warten > 0) {
+                ++it;
+                continue;
+            }
+            foto.lesung = quelle().lesen(foto.bereich, WARTE_BILDER - 1);
+            if (!foto.lesung) {
+                it = offen_.erase(it);  // nothing to read: no file is written
+                continue;
+            }
+        }
+        if (auto bild = foto.lesung(false)) {
+            abgeben(foto, std::move(*bild));
+            it = offen_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Schnappschuss::exit_tree() {
+    // The dive is left while reads wait: those already started are finished
+    // now; one whose frame was never drawn is dropped, and the album then
+    // never names its picture.
+    for (Offen& foto : offen_) {
+        if (!foto.lesung)
+            continue;
+        if (auto bild = foto.lesung(true))
+            abgeben(foto, std::move(*bild));
+    }
+    offen_.clear();
+}
+
+void Schnappschuss::abgeben(Offen& foto, engine::Image bild) {
+    FotoAlbum* album = Registry::get<FotoAlbum>();
+    if (!album || bild.width() <= 0 || bild.height() <= 0)
+        return;
+    if (bild.width() > FOTO_BREITE)
+        bild = engine::LanczosScaler::resize_to_width(bild, FOTO_BREITE);
+    album->speichern(std::move(bild), std::move(foto.pfade));
+}
+
+}  // namespace glimmaro

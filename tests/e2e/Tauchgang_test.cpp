@@ -1,0 +1,269 @@
+// One dive of the real game, headless and drawn: the router starts a level,
+// scripted keys swim the diver to a fish, the space key presses the shutter,
+// and the photo, its picture, the film, the missions and the end of the dive
+// land in the save.
+
+#include <gtest/gtest.h>
+
+#include <SDL_keycode.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "content/ContentDB.h"
+#include "core/EventBus.h"
+#include "core/GameStartup.h"
+#include "core/GameState.h"
+#include "core/PlaceholderScreen.h"
+#include "core/Registry.h"
+#include "core/RemoteValues.h"
+#include "core/SaveSystem.h"
+#include "core/SceneRouter.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/io/Files.h"
+#include "engine/os/Display.h"
+#include "engine/os/InputEvent.h"
+#include "engine/os/Os.h"
+#include "engine/render/GlTestContext.h"
+#include "gameplay/fish/Fish.h"
+#include "gameplay/world/DiveScene.h"
+#include "gameplay/world/FotoQuelle.h"
+#include "gameplay/world/TauchAnzeige.h"
+#include "progression/FotoAlbum.h"
+#include "support/TestPaths.h"
+#include "ui/TauchPause.h"
+
+namespace glimmaro {
+namespace {
+
+using engine::Value;
+using engine::Vec2;
+
+constexpr double kDt = 1.0 / 60.0;
+constexpr const char* kLevel = "korallenriff_1";
+// The level's first mission asks for one photo of this species.
+constexpr const char* kZielArt = "clownfisch";
+
+class TauchgangTest : public engine::test::GlTest {
+protected:
+    void SetUp() override {
+        engine::test::GlTest::SetUp();
+        if (IsSkipped())
+            return;
+        engine::DataRoots::set_packaged(test::data_dir());
+        engine::DataRoots::set_user(user.path());
+        os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
+        ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+        Registry::set(std::make_unique<FotoQuelle>(canvas.get()));
+        give_species_pictures();
+    }
+
+    // The packaged content with a small picture for every species, so the
+    // spawn director lets them swim.
+    void give_species_pictures() {
+        const auto folder = user.path() / "bilder";
+        std::filesystem::create_directories(folder);
+        ContentDB::Options o;
+        o.content_dir = test::data_dir() / "content";
+        o.picture_dir = folder;
+        {
+            ContentDB packaged(Registry::get<RemoteValues>(), o);
+            const engine::Image picture(64, 32, engine::Pixel{240, 150, 60, 255});
+            for (const auto& id : packaged.all_fish_ids())
+                engine::write_bytes_atomic(folder / ("fisch_" + id + ".png"),
+                                           engine::ImageCodec::encode_png(picture));
+        }
+        Registry::set(std::make_unique<ContentDB>(Registry::get<RemoteValues>(), o));
+    }
+    void TearDown() override {
+        tree.change_screen(nullptr);
+        tree.flush();
+        GameStartup::stop();
+        Registry::reset(FotoQuelle::kName);
+        engine::test::GlTest::TearDown();
+    }
+
+    void frame() {
+        GameStartup::frame(kDt);
+        tree.step(kDt);
+        canvas->render_frame(tree, display);
+    }
+
+    DiveScene* scene() const { return dynamic_cast<DiveScene*>(tree.current_screen()); }
+
+    void key(SDL_Keycode code, bool down) {
+        tree.push_input(engine::InputEvent::key_event(code, down));
+    }
+
+    // Holds the arrow keys that lead from `from` toward `to`.
+    void steer(Vec2 from, Vec2 to) {
+        const Vec2 d = to - from;
+        auto hold = [&](SDL_Keycode code, bool on) {
+            if (held_[code] != on)
+                key(code, on);
+            held_[code] = on;
+        };
+        hold(SDLK_RIGHT, d.x > 20);
+        hold(SDLK_LEFT, d.x < -20);
+        hold(SDLK_DOWN, d.y > 20);
+        hold(SDLK_UP, d.y < -20);
+    }
+    void release_keys() { steer({}, {}); }
+
+    // The nearest fish of the species to the viewfinder's centre, or any.
+    Fish* pick_fish(const engine::Rect2& frame) const {
+        Fish* best = nullptr;
+        double best_d = 1e18;
+        bool best_is_target = false;
+        for (engine::Node* n : tree.get_nodes_in_group("fish")) {
+            auto* f = dynamic_cast<Fish*>(n);
+            if (!f || !f->species || f->leaving)
+                continue;
+            const bool is_target = f->species->id == kZielArt;
+            const double d = (f->world_rect().center() - frame.center()).length();
+            if ((is_target && !best_is_target) || (is_target == best_is_target && d < best_d)) {
+                best = f;
+                best_d = d;
+                best_is_target = is_target;
+            }
+        }
+        return best;
+    }
+
+    test::TempDir user;
+    engine::Os os{std::vector<std::string>{"--headless"}};
+    engine::SceneTree tree;
+    engine::AudioMixer mixer;
+    engine::Display display;
+    std::map<SDL_Keycode, bool> held_;
+};
+
+TEST_F(TauchgangTest, SwimToAFishTakeAGradedPhotoAndSurfaceWithEverythingBooked) {
+    auto* state = Registry::get<GameState>();
+    auto* router = Registry::get<SceneRouter>();
+    auto* bus = Registry::get<EventBus>();
+    std::vector<Value> finished;
+    bus->dive_finished.connect([&](const Value& r) { finished.push_back(r); });
+
+    router->start_dive(kLevel);
+    frame();
+    DiveScene* dive = scene();
+    ASSERT_NE(dive, nullptr);
+    ASSERT_TRUE(dive->dive_active());
+    EXPECT_EQ(dive->film_uebrig(), 10);
+    const std::int64_t shells_before = state->shells();
+
+    // Swim toward a fish until it sits in the viewfinder, then press space.
+    std::string photographed;
+    for (int i = 0; i < 60 * 60 && dive->photos().empty(); ++i) {
+        const engine::Rect2 frame_world = dive->_frame_to_world(dive->hud()->frame_rect());
+        Fish* fish = pick_fish(frame_world);
+        if (fish) {
+            const engine::Rect2 body = fish->world_rect();
+            steer(frame_world.center(), body.center());
+            if (frame_world.grow(-30).encloses(body) && i % 10 == 0) {
+                photographed = fish->species->id;
+                key(SDLK_SPACE, true);
+                key(SDLK_SPACE, false);
+            }
+        }
+        frame();
+    }
+    release_keys();
+    ASSERT_EQ(dive->photos().size(), 1u) << "no graded photo within a minute of swimming";
+    const Value photo = dive->photos().front();
+    const Value& entry = photo["entries"].front();
+    const std::string fish_id = entry["fish_id"].get<std::string>();
+    Value species_in_photo = Value::array();
+    bool has_target = false;
+    for (const auto& e : photo["entries"]) {
+        species_in_photo.push_back(e["fish_id"]);
+        has_target = has_target || e["fish_id"] == kZielArt;
+    }
+    EXPECT_NE(entry["grade"], "keine");
+    EXPECT_GT(photo["total_points"].get<std::int64_t>(), 0);
+
+    // Booked in the collection, one shot used, a picture on its way.
+    EXPECT_TRUE(state->has_photographed(fish_id));
+    EXPECT_EQ(dive->film_uebrig(), 9);
+    EXPECT_EQ(dive->total_points(), photo["total_points"].get<std::int64_t>());
+    ASSERT_TRUE(photo.contains("bild"));
+    for (int i = 0; i < 10; ++i)
+        frame();
+    Registry::get<FotoAlbum>()->warten();
+    const std::filesystem::path bild = photo["bild"].get<std::string>();
+    EXPECT_TRUE(std::filesystem::exists(bild)) << bild;
+    EXPECT_GT(std::filesystem::file_size(bild), 0u);
+    EXPECT_TRUE(FotoAlbum::hat_art(fish_id));
+    EXPECT_TRUE(FotoAlbum::arten_info().contains(fish_id));
+
+    // The level's missions: the "arten" mission counts one species, and a
+    // photo of the mission's species completes the first mission.
+    bool arten_advanced = false;
+    for (const auto& m : dive->tafel())
+        if (m["type"] == "arten")
+            arten_advanced = m["progress"] == photo["distinct_species"];
+    for (const auto& m : dive->completed_missions())
+        arten_advanced = arten_advanced || m["type"] == "arten";
+    EXPECT_TRUE(arten_advanced);
+    std::int64_t rewards = 0;
+    bool species_mission = false;
+    for (const auto& m : dive->completed_missions()) {
+        EXPECT_EQ(m["done"], true);
+        rewards += m["reward_shells"].get<std::int64_t>();
+        species_mission = species_mission || m["id"] == "korallenriff_1_auftrag_1";
+    }
+    EXPECT_EQ(species_mission, has_target);
+    EXPECT_GE(state->shells(), shells_before + rewards);
+    // Nothing of the dive is in the save file yet.
+    const auto saved_before = engine::read_text(engine::user_path("pondrel_save.json"));
+    if (saved_before) {
+        EXPECT_EQ(saved_before->find(fish_id), std::string::npos);
+    }
+
+    // Surface through the question and the dive ends with the record booked.
+    dive->hud()->surface_requested.emit();
+    ASSERT_NE(dive->pause_window(), nullptr);
+    EXPECT_TRUE(tree.is_paused());
+    dive->pause_window()->auftauchen.emit();
+    EXPECT_FALSE(tree.is_paused());
+    ASSERT_EQ(finished.size(), 1u);
+    frame();
+    auto* result_screen = dynamic_cast<PlaceholderScreen*>(tree.current_screen());
+    ASSERT_NE(result_screen, nullptr);
+    EXPECT_EQ(result_screen->screen_id(), "dive_result");
+
+    const Value& record = router->last_dive_result();
+    EXPECT_EQ(record, finished.front());
+    EXPECT_EQ(record["world_id"], kLevel);
+    EXPECT_EQ(record["points"], photo["total_points"]);
+    EXPECT_EQ(record["photos"].size(), 1u);
+    EXPECT_EQ(record["newly_discovered"], species_in_photo);
+    EXPECT_GE(record["stars"].get<int>(), 0);
+    EXPECT_EQ(record["stars_neu"], record["stars"].get<int>() > 0);
+    EXPECT_EQ(record["booster"], "");
+    EXPECT_EQ(record["freigeschaltet"],
+              record["stars"].get<int>() > 0 && state->is_world_unlocked("korallenriff_2"));
+    for (const char* k :
+         {"stars_lauf", "best_points", "prisma_sterne", "prisma_neu", "shells", "prisma",
+          "completed_missions", "level_neu", "level_stufen", "bonus_pakete", "next_goal"})
+        EXPECT_TRUE(record.contains(k)) << k;
+
+    // The save file holds the dive: the photo, the level's stars and points.
+    const auto text = engine::read_text(engine::user_path("pondrel_save.json"));
+    ASSERT_TRUE(text);
+    const auto saved = engine::parse_json(*text);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE((*saved)["codex"].contains(fish_id));
+    const Value& level = (*saved)["worlds"][kLevel];
+    EXPECT_EQ(level["best_points"], record["points"]);
+    EXPECT_EQ(level["stars"], record["stars"]);
+    EXPECT_EQ((*saved)["shells"].get<std::int64_t>(), state->shells());
+    EXPECT_GE(state->shells(), shells_before + record["shells"].get<std::int64_t>());
+}
+
+}  // namespace
+}  // namespace glimmaro
