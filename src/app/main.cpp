@@ -20,6 +20,7 @@
 #include "engine/text/Font.h"
 #include "gameplay/diver/Diver.h"
 #include "gameplay/fish/SpawnDirector.h"
+#include "gameplay/world/FotoQuelle.h"
 #include "gameplay/world/WorldPreview.h"
 
 namespace {
@@ -52,6 +53,9 @@ int run_game(engine::App& app, engine::Os& os) {
     glimmaro::GameStartup::Services services{os, app.tree(), mixer, nullptr, &app};
     int code = 1;
     if (glimmaro::GameStartup::start(services)) {
+        // The dive's photos are cut from the frames this renderer draws.
+        glimmaro::Registry::set(std::make_unique<glimmaro::FotoQuelle>(
+            dynamic_cast<engine::CanvasRenderer*>(app.renderer())));
         app.add_poller([](double delta) { glimmaro::GameStartup::frame(delta); });
         code = app.run();
     } else {
@@ -60,6 +64,7 @@ int run_game(engine::App& app, engine::Os& os) {
     // The screens go before the singletons they read.
     app.tree().change_screen(nullptr);
     app.tree().flush();
+    glimmaro::Registry::reset(glimmaro::FotoQuelle::kName);
     glimmaro::GameStartup::stop();
     return code;
 }

@@ -11,6 +11,7 @@
 #include "engine/gui/PanelContainer.h"
 #include "engine/gui/StyleBoxFlat.h"
 #include "engine/io/Translations.h"
+#include "ui/UiTheme.h"
 
 namespace glimmaro {
 
@@ -18,29 +19,7 @@ namespace {
 
 constexpr engine::Color kDimmer{0.02f, 0.1f, 0.16f, 0.72f};
 constexpr engine::Color kPanel{0.05f, 0.19f, 0.28f, 0.97f};
-constexpr engine::Color kFoam{0.9f, 0.97f, 1.0f, 1.0f};
-constexpr engine::Color kBrass{1.0f, 0.8f, 0.3f, 1.0f};
 constexpr engine::Vec2 kKnopf{240, 76};
-
-std::shared_ptr<engine::StyleBoxFlat> box(engine::Color fill, double radius) {
-    auto b = std::make_shared<engine::StyleBoxFlat>(fill);
-    b->set_corner_radius_all(radius);
-    return b;
-}
-
-// The window's own buttons: they sound "fenster_zu" when pressed.
-engine::Button* knopf(engine::Node& row, const std::string& key, bool primary) {
-    auto* b = row.add_child<engine::Button>(engine::tr(key), key);
-    b->set_custom_minimum_size(kKnopf);
-    b->set_meta("ton", "fenster_zu");
-    b->add_theme_font_size_override("font_size", 30);
-    const engine::Color fill = primary ? kBrass : engine::Color{0.1f, 0.3f, 0.42f, 1.0f};
-    for (const char* state : {"normal", "hover", "pressed"})
-        b->add_theme_stylebox_override(state, box(fill, 18));
-    b->add_theme_color_override("font_color",
-                                primary ? engine::Color{0.1f, 0.08f, 0.02f, 1.0f} : kFoam);
-    return b;
-}
 
 // The question's text is a format string with one "%d"; only that is filled.
 std::string mit_zahl(std::string muster, int zahl) {
@@ -48,6 +27,16 @@ std::string mit_zahl(std::string muster, int zahl) {
     if (at != std::string::npos)
         muster.replace(at, 2, std::to_string(zahl));
     return muster;
+}
+
+// The window's own buttons: they sound "fenster_zu" when pressed.
+engine::Button* knopf(engine::Node& row, const std::string& key, bool primary) {
+    auto made = primary ? UiTheme::button(engine::tr(key), true, UiTheme::BRASS, "gold")
+                        : UiTheme::button(engine::tr(key));
+    made->set_name(key);
+    made->set_custom_minimum_size(kKnopf);
+    made->set_meta("ton", "fenster_zu");
+    return row.add_child(std::move(made));
 }
 
 }  // namespace
@@ -70,7 +59,7 @@ void TauchPause::build() {
     mitte->set_anchors_preset(engine::LayoutPreset::FullRect);
     mitte->set_mouse_filter(engine::MouseFilter::Ignore);
     auto* panel = mitte->add_child<engine::PanelContainer>("Tafel");
-    auto pill = box(kPanel, 22);
+    auto pill = UiTheme::pill(kPanel, 22);
     pill->set_content_margin(engine::Side::Left, 48);
     pill->set_content_margin(engine::Side::Right, 48);
     pill->set_content_margin(engine::Side::Top, 30);
@@ -80,16 +69,15 @@ void TauchPause::build() {
     auto* spalte = panel->add_child<engine::VBoxContainer>("Spalte");
     spalte->set_separation(18);
     spalte->set_alignment(engine::BoxContainer::Alignment::Center);
-    auto* titel = spalte->add_child<engine::Label>(
-        engine::tr(frage ? "UI_AUFTAUCHEN_FRAGE_TITEL" : "UI_PAUSE_TITEL"), "Titel");
-    titel->add_theme_font_size_override("font_size", 52);
+    auto titel =
+        UiTheme::title(engine::tr(frage ? "UI_AUFTAUCHEN_FRAGE_TITEL" : "UI_PAUSE_TITEL"), 52);
     titel->set_horizontal_alignment(engine::HAlign::Center);
-    const std::string text = frage ? mit_zahl(engine::tr("UI_AUFTAUCHEN_FRAGE_TEXT"), film)
-                                   : engine::tr("UI_PAUSE_TEXT");
-    auto* zeile = spalte->add_child<engine::Label>(text, "Text");
-    zeile->add_theme_font_size_override("font_size", 28);
-    zeile->add_theme_color_override("font_color", kFoam);
-    zeile->set_horizontal_alignment(engine::HAlign::Center);
+    spalte->add_child(std::move(titel));
+    auto text = UiTheme::body(frage ? mit_zahl(engine::tr("UI_AUFTAUCHEN_FRAGE_TEXT"), film)
+                                    : engine::tr("UI_PAUSE_TEXT"),
+                              UiTheme::FOAM, 28);
+    text->set_horizontal_alignment(engine::HAlign::Center);
+    spalte->add_child(std::move(text));
 
     auto* reihe = spalte->add_child<engine::HBoxContainer>("Knoepfe");
     reihe->set_separation(20);

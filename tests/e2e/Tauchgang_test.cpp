@@ -31,10 +31,10 @@
 #include "gameplay/fish/Fish.h"
 #include "gameplay/world/DiveScene.h"
 #include "gameplay/world/FotoQuelle.h"
-#include "gameplay/world/TauchAnzeige.h"
 #include "progression/FotoAlbum.h"
 #include "support/TestPaths.h"
 #include "ui/TauchPause.h"
+#include "ui/dive/HUD.h"
 
 namespace glimmaro {
 namespace {

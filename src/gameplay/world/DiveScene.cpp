@@ -31,13 +31,12 @@
 #include "gameplay/fish/SpawnDirector.h"
 #include "gameplay/world/DiveWorld.h"
 #include "gameplay/world/Schnappschuss.h"
-#include "gameplay/world/SucherAnzeige.h"
-#include "gameplay/world/TauchAnzeige.h"
 #include "gameplay/world/TauchEnde.h"
 #include "gameplay/world/WorldLayout.h"
 #include "progression/FotoAlbum.h"
 #include "progression/PhotoGrade.h"
 #include "ui/TauchPause.h"
+#include "ui/dive/HUD.h"
 
 namespace glimmaro {
 
@@ -87,8 +86,7 @@ std::string iso_jetzt() {
 
 }  // namespace
 
-DiveScene::DiveScene(AnzeigeFabrik anzeige)
-    : engine::Node2D(kName), anzeige_fabrik_(std::move(anzeige)) {}
+DiveScene::DiveScene() : engine::Node2D(kName) {}
 
 DiveScene::~DiveScene() = default;
 
@@ -97,6 +95,9 @@ int DiveScene::film_menge(std::int64_t camera_level) {
     return static_cast<int>(FILM_GRUNDMENGE + FILM_JE_KAMERASTUFE * (level - 1));
 }
 
+HUD* DiveScene::hud() const {
+    return hud_.get();
+}
 Diver* DiveScene::diver() const {
     return diver_.get();
 }
@@ -166,8 +167,8 @@ void DiveScene::_build() {
     _build_director();
     engine::ObjectRef<DiveScene> self(this);
     welt->apply_modifiers(diver_.get(), [self]() -> std::optional<engine::Rect2> {
-        if (self && self->hud_)
-            return self->hud_->frame_rect();
+        if (HUD* hud = self ? self->hud_.get() : nullptr)
+            return hud->frame_rect();
         return std::nullopt;
     });
     if (booster_ > 1.0)
@@ -237,15 +238,14 @@ double DiveScene::_lens_frame_bonus() const {
 }
 
 void DiveScene::_build_hud() {
-    hud_ = anzeige_fabrik_ ? anzeige_fabrik_() : nullptr;
-    if (!hud_)
-        hud_ = std::make_unique<SucherAnzeige>();
-    hud_->set_camera_level(static_cast<int>(_camera_level()));
-    hud_->set_lens_bonus(_lens_frame_bonus());
+    auto made = std::make_unique<HUD>();
+    made->camera_level = static_cast<int>(std::clamp<std::int64_t>(_camera_level(), 1, 1000));
+    made->lens_bonus = _lens_frame_bonus();
     auto* layer = add_child<engine::CanvasLayer>("HUD", kHudLayer);
-    layer->add_child(hud_->knoten());
-    hud_->shutter_pressed.connect(this, [this] { _on_shutter(); });
-    hud_->surface_requested.connect(this, [this] { _auftauchen_fragen(); });
+    HUD* hud = layer->add_child(std::move(made));
+    hud_ = engine::ObjectRef<HUD>(hud);
+    hud->shutter_pressed.connect(this, [this] { _on_shutter(); });
+    hud->surface_requested.connect(this, [this] { _auftauchen_fragen(); });
 }
 
 void DiveScene::_build_director() {
@@ -617,7 +617,7 @@ void DiveScene::_mission_card(const Value& mission, std::int64_t reward, bool mu
     hud_->show_karte(
         engine::tr("UI_KARTE_AUFTRAG"),
         {MissionTracker::kurzform(mission), engine::tr("UI_KARTE_MUSCHELN", {{"shells", reward}})},
-        TauchAnzeige::KARTE_GRUEN);
+        HUD::KARTE_GRUEN);
     _ton_spaeter("auftrag_erfuellt", 1.15);
     if (muschel)
         _ton_spaeter("muschel", 1.45);

@@ -24,7 +24,7 @@ class Diver;
 class DiveWorld;
 class Schnappschuss;
 class SpawnDirector;
-class TauchAnzeige;
+class HUD;
 class TauchPause;
 
 // The root of the dive screen and the game's main loop while a dive runs:
@@ -47,10 +47,7 @@ public:
     static constexpr int LOG_MINDEST_BILDER = 600;
     static constexpr const char* LOG_DATEI = "leistung.log";
 
-    // Makes the heads-up display; empty gives the plain viewfinder display.
-    using AnzeigeFabrik = std::function<std::unique_ptr<TauchAnzeige>()>;
-
-    explicit DiveScene(AnzeigeFabrik anzeige = {});
+    DiveScene();
     ~DiveScene() override;
 
     static int film_menge(std::int64_t camera_level);
@@ -82,7 +79,7 @@ public:
     double booster() const { return booster_; }
     const std::string& futter_art() const { return futter_art_; }
     const engine::Value& tafel() const { return tafel_; }
-    TauchAnzeige* hud() const { return hud_.get(); }
+    HUD* hud() const;
     Diver* diver() const;
     engine::Camera2D* camera() const;
     SpawnDirector* director() const;
@@ -135,8 +132,7 @@ private:
     engine::Rect2 bounds_;
     engine::Rng rng_;
 
-    AnzeigeFabrik anzeige_fabrik_;
-    std::unique_ptr<TauchAnzeige> hud_;
+    engine::ObjectRef<HUD> hud_;
     engine::ObjectRef<DiveWorld> welt_;
     engine::ObjectRef<Diver> diver_;
     engine::ObjectRef<engine::Camera2D> camera_;
