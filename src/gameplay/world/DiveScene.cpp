@@ -35,6 +35,7 @@
 #include "gameplay/world/WorldLayout.h"
 #include "progression/FotoAlbum.h"
 #include "progression/PhotoGrade.h"
+#include "ui/PauseHalter.h"
 #include "ui/TauchPause.h"
 #include "ui/dive/HUD.h"
 
@@ -401,8 +402,6 @@ void DiveScene::_write_frame_log() const {
 }
 
 void DiveScene::exit_tree() {
-    if (pause_gehalten_)
-        _pause_loesen();
     _write_frame_log();
 }
 
@@ -446,27 +445,17 @@ void DiveScene::_open_pause(bool frage) {
     if (!added || !added->is_inside_tree())
         return;  // the scene is being torn down
     pause_ = engine::ObjectRef<TauchPause>(added);
-    _pause_halten();
+    // The window holds the pause; leaving the tree with the scene lets it go.
+    PauseHalter::halten(*added);
 }
 
 void DiveScene::_pause_beenden() {
-    _pause_loesen();
-    if (TauchPause* window = pause_.get())
-        window->queue_free();
+    TauchPause* window = pause_.get();
     pause_ = {};
-}
-
-// The one place that holds and lifts the game's pause for the pause window.
-void DiveScene::_pause_halten() {
-    if (get_tree())
-        get_tree()->set_paused(true);
-    pause_gehalten_ = true;
-}
-
-void DiveScene::_pause_loesen() {
-    if (pause_gehalten_ && get_tree())
-        get_tree()->set_paused(false);
-    pause_gehalten_ = false;
+    if (!window)
+        return;
+    PauseHalter::loslassen(*window);
+    window->queue_free();
 }
 
 // ---- shutter ------------------------------------------------------------------

@@ -115,8 +115,6 @@ private:
 
     void _open_pause(bool frage);
     void _pause_beenden();
-    void _pause_halten();
-    void _pause_loesen();
 
     void _book_photo(const engine::Value& result);
     void _foto_karte(const engine::Value& result);
@@ -139,7 +137,6 @@ private:
     engine::ObjectRef<SpawnDirector> director_;
     engine::ObjectRef<TauchPause> pause_;
     engine::ObjectRef<Schnappschuss> schnappschuss_;
-    bool pause_gehalten_ = false;
 
     double oxygen_ = 0.0;
     bool dive_active_ = false;
