@@ -124,7 +124,15 @@ void HUD::set_missions(const engine::Value& missions) {
         }
     }
     bilder_.clear();
+    zeilen_.clear();
     for (const auto& mission : missions_) {
+        // The short forms look the mission's content up: once per board, not per frame.
+        std::string text = MissionTracker::kurzform(mission);
+        const std::string tafel = engine::as_text(engine::member(mission, "tafel"));
+        if (!tafel.empty()) {
+            text = engine::tr(tafel) + " · " + text;
+        }
+        zeilen_.push_back(std::move(text));
         std::vector<engine::ObjectRef<CodexThumb>> row;
         const engine::Value ids = MissionTracker::arten(mission);
         for (const auto& id : engine::as_list(ids)) {
@@ -433,24 +441,41 @@ engine::Vec2 HUD::world_to_view(engine::Vec2 world) const {
 
 // --- text ----------------------------------------------------------------------
 
-float HUD::text_width(const std::string& text, int size) const {
-    return font_ ? font_->width(text, size) : 0.0f;
-}
-
-void HUD::draw_text(engine::DrawList& list, const std::string& text, engine::Vec2 baseline_left,
-                    int size, const engine::Color& color) const {
+const engine::TextLayout* HUD::gesetzt(const std::string& text, int size) const {
     if (!font_ || text.empty()) {
-        return;
+        return nullptr;
+    }
+    TextKey key{text, size};
+    if (auto it = texte_.find(key); it != texte_.end()) {
+        return &it->second;
+    }
+    if (auto old = texte_alt_.find(key); old != texte_alt_.end()) {
+        return &texte_.emplace(std::move(key), std::move(old->second)).first->second;
     }
     engine::LayoutOptions options;
     options.size = size;
     options.direction = engine::TextDirection::Ltr;
-    list.draw_text(font_->layout(text, options), baseline_left, engine::TextStyle{color});
+    return &texte_.emplace(std::move(key), font_->layout(text, options)).first->second;
+}
+
+float HUD::text_width(const std::string& text, int size) const {
+    const engine::TextLayout* layout = gesetzt(text, size);
+    return layout != nullptr ? layout->width : 0.0f;
+}
+
+void HUD::draw_text(engine::DrawList& list, const std::string& text, engine::Vec2 baseline_left,
+                    int size, const engine::Color& color) const {
+    if (const engine::TextLayout* layout = gesetzt(text, size)) {
+        list.draw_text(*layout, baseline_left, engine::TextStyle{color});
+    }
 }
 
 // --- drawing -----------------------------------------------------------------
 
 void HUD::draw(engine::DrawList& list) {
+    // Texts not drawn in this frame are dropped at the next.
+    std::swap(texte_alt_, texte_);
+    texte_.clear();
     draw_frame(list);
     draw_oxygen(list);
     _draw_missions(list);
@@ -599,12 +624,7 @@ void HUD::_draw_missions(engine::DrawList& list) {
         std::vector<double> indents;
         double width = 110.0;
         for (std::size_t i = 0; i < missions_.size(); ++i) {
-            const engine::Value& m = missions_[i];
-            std::string text = MissionTracker::kurzform(m);
-            const std::string tafel = engine::as_text(engine::member(m, "tafel"));
-            if (!tafel.empty()) {
-                text = engine::tr(tafel) + " · " + text;
-            }
+            std::string text = i < zeilen_.size() ? zeilen_[i] : std::string();
             const double row_top = top + 14.0 + static_cast<double>(i) * row_h;
             const double indent = _einzug(row_top, row_top + row_h, 34.0);
             const double pictures = i < bilder_.size() ? bilder_[i].size() * 66.0 : 0.0;

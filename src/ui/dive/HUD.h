@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/gui/Control.h"
 #include "engine/io/Value.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 class Button;
@@ -139,6 +141,9 @@ private:
     void _hinweis_blasen(engine::DrawList& list, engine::Vec2 s, double t, double a,
                          bool lila) const;
     void _hinweis_pfeil(engine::DrawList& list, engine::Vec2 s, engine::Vec2 d, double a) const;
+    // Laid-out texts of the last and this frame: the display redraws every
+    // frame with mostly the same texts, and shaping is its dearest part.
+    const engine::TextLayout* gesetzt(const std::string& text, int size) const;
     float text_width(const std::string& text, int size) const;
     void draw_text(engine::DrawList& list, const std::string& text, engine::Vec2 baseline_left,
                    int size, const engine::Color& color) const;
@@ -149,6 +154,7 @@ private:
     double time_ = 0.0;
     engine::Value missions_ = engine::Value::array();
     std::vector<std::vector<engine::ObjectRef<CodexThumb>>> bilder_;
+    std::vector<std::string> zeilen_;
     bool board_open_ = true;
     double board_bottom_ = 0.0;
     engine::Rect2 board_rect_;
@@ -160,6 +166,9 @@ private:
     std::shared_ptr<engine::Texture> oxygen_picture_;
     std::shared_ptr<engine::Texture> plaque_picture_;
     std::shared_ptr<engine::Font> font_;
+    using TextKey = std::pair<std::string, int>;
+    mutable std::map<TextKey, engine::TextLayout> texte_;
+    mutable std::map<TextKey, engine::TextLayout> texte_alt_;
 
     engine::ObjectRef<engine::Button> surface_;
     engine::ObjectRef<engine::Button> board_tap_;
