@@ -16,38 +16,52 @@ void Area2D::set_monitoring(bool on) {
 
 void Area2D::add_shape(Shape2D shape, const Transform2D& local) {
     shapes_.push_back({std::move(shape), local});
+    placed_valid_ = false;
 }
 
 void Area2D::clear_shapes() {
     shapes_.clear();
+    placed_valid_ = false;
 }
 
-std::vector<Shape2D::Placed> Area2D::placed_parts() const {
-    Transform2D at = global_transform();
-    std::vector<Shape2D::Placed> out;
-    out.reserve(shapes_.size());
-    for (const Part& part : shapes_) {
-        out.push_back(part.shape.placed(at * part.local));
+// Placing a shape builds a hull, so the placed parts and their box are kept
+// until the area moves or its shapes change: most areas stand still.
+const std::vector<Shape2D::Placed>& Area2D::placed_parts() const {
+    const Transform2D at = global_transform();
+    if (placed_valid_ && at == placed_at_) {
+        return placed_;
     }
-    return out;
+    placed_.clear();
+    placed_.reserve(shapes_.size());
+    placed_bounds_ = Rect2{};
+    bool first = true;
+    for (const Part& part : shapes_) {
+        placed_.push_back(part.shape.placed(at * part.local));
+        const Shape2D::Placed& p = placed_.back();
+        if (p.core.empty()) {
+            continue;
+        }
+        Rect2 b(p.core[0], {});
+        for (Vec2 v : p.core) {
+            b = b.expand(v);
+        }
+        b = b.grow(p.radius);
+        placed_bounds_ = first ? b : placed_bounds_.merge(b);
+        first = false;
+    }
+    placed_at_ = at;
+    placed_valid_ = true;
+    return placed_;
 }
 
 Rect2 Area2D::global_bounds() const {
-    Transform2D at = global_transform();
-    Rect2 box;
-    bool first = true;
-    for (const Part& part : shapes_) {
-        Rect2 b = part.shape.bounds(at * part.local);
-        box = first ? b : box.merge(b);
-        first = false;
-    }
-    return box;
+    placed_parts();
+    return placed_bounds_;
 }
 
 bool Area2D::has_global_point(Vec2 point) const {
-    Transform2D at = global_transform();
-    for (const Part& part : shapes_) {
-        if (Shape2D::contains(part.shape.placed(at * part.local), point)) {
+    for (const Shape2D::Placed& part : placed_parts()) {
+        if (Shape2D::contains(part, point)) {
             return true;
         }
     }
@@ -68,7 +82,7 @@ bool Area2D::overlaps_area(const Area2D& other) const {
     if (!global_bounds().intersects(other.global_bounds(), true)) {
         return false;
     }
-    std::vector<Shape2D::Placed> theirs = other.placed_parts();
+    const std::vector<Shape2D::Placed>& theirs = other.placed_parts();
     for (const Shape2D::Placed& mine : placed_parts()) {
         for (const Shape2D::Placed& t : theirs) {
             if (Shape2D::overlaps(mine, t)) {

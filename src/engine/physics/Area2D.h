@@ -63,7 +63,7 @@ private:
         Shape2D shape;
         Transform2D local;
     };
-    std::vector<Shape2D::Placed> placed_parts() const;
+    const std::vector<Shape2D::Placed>& placed_parts() const;
     void forget_overlaps();
 
     std::vector<Part> shapes_;
@@ -73,6 +73,10 @@ private:
     bool monitorable_ = true;
     ObjectRef<Node> link_;
     std::vector<ObjectRef<Area2D>> overlaps_;
+    mutable std::vector<Shape2D::Placed> placed_;
+    mutable Rect2 placed_bounds_;
+    mutable Transform2D placed_at_;
+    mutable bool placed_valid_ = false;
 };
 
 }  // namespace engine

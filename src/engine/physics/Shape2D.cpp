@@ -197,7 +197,19 @@ Rect2 Shape2D::bounds(const Transform2D& xform) const {
 }
 
 bool Shape2D::contains(const Placed& shape, Vec2 point) {
-    return core_distance(shape.core, {point}) <= shape.radius + kEps;
+    // Point queries run by the hundred per photo: no temporary core here.
+    if (shape.core.empty()) {
+        return false;
+    }
+    if (polygon_has_point(shape.core, point)) {
+        return true;
+    }
+    const double reach = shape.radius + kEps;
+    bool inside = false;
+    for_each_edge(shape.core, [&](Vec2 a, Vec2 b) {
+        inside = inside || point_segment_distance(point, a, b) <= reach;
+    });
+    return inside;
 }
 
 bool Shape2D::overlaps(const Placed& a, const Placed& b, bool include_touch) {

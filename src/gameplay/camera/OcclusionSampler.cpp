@@ -7,37 +7,57 @@
 #include "gameplay/fish/Fish.h"
 
 namespace glimmaro {
-namespace {
 
-bool hides(const engine::Area2D& area, const Fish& fish) {
-    if (!area.has_meta("depth_layer") || area.link() == &fish) {
-        return false;
-    }
-    const engine::Value depth = area.get_meta("depth_layer");
-    return depth.is_number() && depth.get<double>() > fish.depth_layer;
+engine::Rect2 OcclusionSampler::sample_box(const Fish& fish) {
+    const engine::Rect2 box = fish.world_rect();
+    return box.grow(-0.1 * std::min(box.size.x, box.size.y));
 }
 
-}  // namespace
+std::vector<OcclusionSampler::Blocker> OcclusionSampler::blockers(const engine::PhysicsSpace& space,
+                                                                  const engine::Rect2& region) {
+    engine::PhysicsSpace::Query query;
+    query.collision_mask = LAYER_FISH_BODY | LAYER_OCCLUDER;
+    // No cap: a crowd of fish must not push out the kelp in front of them.
+    query.max_results = 0;
+    std::vector<Blocker> out;
+    for (const engine::Area2D* area :
+         space.intersect_shape(engine::Shape2D::rectangle(region.abs()), {}, query)) {
+        const engine::Value depth = area->get_meta("depth_layer");
+        if (depth.is_number()) {
+            out.push_back({area, area->global_bounds(), depth.get<double>()});
+        }
+    }
+    return out;
+}
 
 double OcclusionSampler::visibility(const Fish& fish, const engine::PhysicsSpace* space) {
     if (space == nullptr) {
         return 1.0;
     }
-    const engine::Rect2 box = fish.world_rect();
-    const double inset = 0.1 * std::min(box.size.x, box.size.y);
-    const engine::Rect2 inner = box.grow(-inset);
-    engine::PhysicsSpace::Query query;
-    query.collision_mask = LAYER_FISH_BODY | LAYER_OCCLUDER;
-    // No cap: a crowd of fish at one point must not push out the kelp in front.
-    query.max_results = 0;
+    return visibility_among(fish, blockers(*space, sample_box(fish)));
+}
+
+double OcclusionSampler::visibility_among(const Fish& fish, const std::vector<Blocker>& blockers) {
+    // Only nearer areas over this fish can hide it; its own never does.
+    const engine::Rect2 inner = sample_box(fish);
+    std::vector<const engine::Area2D*> nearer;
+    for (const Blocker& b : blockers) {
+        if (b.depth > fish.depth_layer && b.area->link() != &fish &&
+            b.bounds.intersects(inner, true)) {
+            nearer.push_back(b.area);
+        }
+    }
+    if (nearer.empty()) {
+        return 1.0;
+    }
     int blocked = 0;
     for (int i = 0; i < SAMPLES_X; ++i) {
         for (int j = 0; j < SAMPLES_Y; ++j) {
             const engine::Vec2 point{inner.position.x + inner.size.x * (i + 0.5) / SAMPLES_X,
                                      inner.position.y + inner.size.y * (j + 0.5) / SAMPLES_Y};
-            const auto found = space->intersect_point(point, query);
-            if (std::any_of(found.begin(), found.end(),
-                            [&](const engine::Area2D* area) { return hides(*area, fish); })) {
+            if (std::any_of(nearer.begin(), nearer.end(), [&](const engine::Area2D* area) {
+                    return area->has_global_point(point);
+                })) {
                 ++blocked;
             }
         }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Rect2.h"
+
 namespace engine {
+class Area2D;
 class PhysicsSpace;
-}
+}  // namespace engine
 
 namespace glimmaro {
 
@@ -18,6 +23,18 @@ public:
     static constexpr int SAMPLES_Y = 3;
 
     static double visibility(const Fish& fish, const engine::PhysicsSpace* space);
+    // A tagged fish or occluder area, read once per photo.
+    struct Blocker {
+        const engine::Area2D* area = nullptr;
+        engine::Rect2 bounds;
+        double depth = 0.0;
+    };
+    // Every tagged area that meets `region`, so one query serves a photo.
+    static std::vector<Blocker> blockers(const engine::PhysicsSpace& space,
+                                         const engine::Rect2& region);
+    static double visibility_among(const Fish& fish, const std::vector<Blocker>& blockers);
+    // The box whose sample points decide a fish's visibility.
+    static engine::Rect2 sample_box(const Fish& fish);
 };
 
 }  // namespace glimmaro
