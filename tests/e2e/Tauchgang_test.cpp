@@ -22,7 +22,6 @@
 #include "core/SceneRouter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
-#include "engine/image/ImageCodec.h"
 #include "engine/io/Files.h"
 #include "engine/os/Display.h"
 #include "engine/os/InputEvent.h"
@@ -58,26 +57,8 @@ protected:
         os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
         ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
         Registry::set(std::make_unique<FotoQuelle>(canvas.get()));
-        give_species_pictures();
     }
 
-    // The packaged content with a small picture for every species, so the
-    // spawn director lets them swim.
-    void give_species_pictures() {
-        const auto folder = user.path() / "bilder";
-        std::filesystem::create_directories(folder);
-        ContentDB::Options o;
-        o.content_dir = test::data_dir() / "content";
-        o.picture_dir = folder;
-        {
-            ContentDB packaged(Registry::get<RemoteValues>(), o);
-            const engine::Image picture(64, 32, engine::Pixel{240, 150, 60, 255});
-            for (const auto& id : packaged.all_fish_ids())
-                engine::write_bytes_atomic(folder / ("fisch_" + id + ".png"),
-                                           engine::ImageCodec::encode_png(picture));
-        }
-        Registry::set(std::make_unique<ContentDB>(Registry::get<RemoteValues>(), o));
-    }
     void TearDown() override {
         tree.change_screen(nullptr);
         tree.flush();
