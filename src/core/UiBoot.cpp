@@ -50,6 +50,10 @@ UiBoot::~UiBoot() {
         engine::Translations::set_active(nullptr);
 }
 
+bool UiBoot::telefon() const {
+    return umgebung_.os.is_mobile();
+}
+
 void UiBoot::start() {
     if (gestartet_)
         return;

@@ -63,6 +63,8 @@ public:
     static std::shared_ptr<engine::Font> titelschrift;
 
     engine::Gui& gui() const { return *gui_; }
+    // Whether the game runs on a phone.
+    bool telefon() const;
     engine::Translations& texte() const { return *texte_; }
     const std::shared_ptr<engine::Font>& schrift() const { return schrift_; }
 
