@@ -35,6 +35,7 @@
 #include "gameplay/world/WorldLayout.h"
 #include "progression/FotoAlbum.h"
 #include "progression/PhotoGrade.h"
+#include "ui/BoosterZaehler.h"
 #include "ui/PauseHalter.h"
 #include "ui/TauchPause.h"
 #include "ui/dive/HUD.h"
@@ -64,17 +65,6 @@ void ton(const std::string& name, float pitch = 1.0f, float db = 0.0f) {
 
 const Value& member(const Value& v, const char* key) {
     return engine::member(v, key);
-}
-
-// The food's strength word for the start notice ("UI_FUTTER_STAERKE_" plus
-// the step the factor reaches).
-std::string futter_staerke_text(const GameState& state, double faktor) {
-    const char* stufe = "KLEIN";
-    if (faktor >= state.booster_faktor(GameState::BOOSTER_SUPER) - 0.001)
-        stufe = "SUPER";
-    else if (faktor >= state.booster_faktor(GameState::BOOSTER_PRO) - 0.001)
-        stufe = "PRO";
-    return engine::tr(std::string("UI_FUTTER_STAERKE_") + stufe);
 }
 
 std::string iso_jetzt() {
@@ -174,7 +164,7 @@ void DiveScene::_build() {
     });
     if (booster_ > 1.0)
         hud_->show_toast(
-            engine::tr("UI_BOOSTER_ACTIVE", {{"faktor", futter_staerke_text(*state, booster_)}}));
+            engine::tr("UI_BOOSTER_ACTIVE", {{"faktor", BoosterZaehler::faktor_text(booster_)}}));
     Leistung::messen_lassen(*this);
     if (auto* a = audio()) {
         a->spiele_musik("biom_" + world_->biome);

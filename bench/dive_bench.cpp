@@ -1,0 +1,96 @@
+// One frame of a running dive on the level with the most fish at once:
+// every update of the scene (diver, fish, director, world, display) and the
+// draw lists rebuilt for that frame, without drawing them.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL_keycode.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/ContentDB.h"
+#include "core/GameStartup.h"
+#include "core/Registry.h"
+#include "core/RemoteValues.h"
+#include "core/SceneRouter.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/io/Files.h"
+#include "engine/os/InputEvent.h"
+#include "engine/os/Os.h"
+#include "engine/render/CanvasItem.h"
+#include "engine/render/CanvasOrder.h"
+#include "gameplay/fish/SpawnDirector.h"
+#include "gameplay/world/DiveScene.h"
+
+namespace {
+
+std::string busiest_level(const glimmaro::ContentDB& content) {
+    std::string best;
+    std::int64_t most = -1;
+    for (const auto& world : content.worlds_in_order()) {
+        std::int64_t n = 0;
+        for (const auto& row : world->spawn_table)
+            n += row.max_concurrent;
+        if (n > most) {
+            most = n;
+            best = world->id;
+        }
+    }
+    return best;
+}
+
+void BM_DiveFrame(benchmark::State& state) {
+    const auto user = std::filesystem::temp_directory_path() / "glimmaro_dive_bench";
+    std::filesystem::remove_all(user);
+    std::filesystem::create_directories(user);
+    engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR);
+    engine::DataRoots::set_user(user);
+    engine::Os os(std::vector<std::string>{"--headless"});
+    os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
+    engine::SceneTree tree;
+    engine::AudioMixer mixer;
+    if (!glimmaro::GameStartup::start({os, tree, mixer, nullptr})) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    const std::string level = busiest_level(*glimmaro::Registry::get<glimmaro::ContentDB>());
+    glimmaro::Registry::get<glimmaro::SceneRouter>()->start_dive(level);
+    const double dt = 1.0 / 60.0;
+    tree.step(dt);
+    auto* dive = dynamic_cast<glimmaro::DiveScene*>(tree.current_screen());
+    if (!dive) {
+        state.SkipWithError("no dive");
+        return;
+    }
+    // Swimming right keeps the camera, the parallax and the guests moving;
+    // a few seconds first let the cast settle in.
+    tree.push_input(engine::InputEvent::key_event(SDLK_RIGHT, true));
+    for (int i = 0; i < 300; ++i) {
+        glimmaro::GameStartup::frame(dt);
+        tree.step(dt);
+    }
+    for (auto _ : state) {
+        glimmaro::GameStartup::frame(dt);
+        tree.step(dt);
+        for (const engine::CanvasDrawItem& d : engine::CanvasOrder::collect_tree(tree))
+            benchmark::DoNotOptimize(d.item->draw_list().vertices().size());
+        if (!dive->dive_active()) {
+            state.SkipWithError("the dive ended during the run");
+            break;
+        }
+    }
+    state.counters["fish"] = static_cast<double>(tree.get_nodes_in_group("fish").size());
+    state.SetLabel(level);
+    tree.change_screen(nullptr);
+    tree.flush();
+    glimmaro::GameStartup::stop();
+    std::filesystem::remove_all(user);
+}
+BENCHMARK(BM_DiveFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
