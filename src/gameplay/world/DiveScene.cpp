@@ -206,11 +206,10 @@ void DiveScene::_build_camera() {
 }
 
 std::int64_t DiveScene::_camera_level() const {
-    const GameState* state = Registry::get<GameState>();
+    GameState* state = Registry::get<GameState>();
     if (!state)
         return 1;
-    return engine::as_int(
-        member(member(const_cast<GameState*>(state)->daten(), "equipment"), "camera_level"), 1);
+    return engine::as_int(member(member(state->daten(), "equipment"), "camera_level"), 1);
 }
 
 double DiveScene::_lens_frame_bonus() const {
