@@ -23,6 +23,7 @@
 #include "platform/AnalyticsService.h"
 #include "progression/FotoAlbum.h"
 #include "ui/Bilder.h"
+#include "ui/ErfolgOrden.h"
 
 namespace glimmaro {
 
@@ -135,6 +136,7 @@ void GameStartup::frame(double delta) {
     // Background picture loads of every screen are taken in here.
     if (auto* bilder = Bilder::cache())
         bilder->poll();
+    ErfolgOrden::abfragen();
 }
 
 void GameStartup::stop() {
