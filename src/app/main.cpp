@@ -87,6 +87,7 @@ int run_gallery(engine::App& app) {
     return code;
 }
 
+#ifdef GLIMMARO_DEBUG
 // "--welt=<level id>" (debug builds): the level's world to swim through, without
 // fish unless "--fische" is given too.
 int run_world_preview(engine::App& app, const std::string& world_id, bool with_fish) {
@@ -112,6 +113,7 @@ int run_world_preview(engine::App& app, const std::string& world_id, bool with_f
     glimmaro::Registry::clear();
     return code;
 }
+#endif
 
 }  // namespace
 

@@ -35,10 +35,10 @@ BackgroundLoader::Status BackgroundLoader::status(const std::filesystem::path& p
 std::optional<Image> BackgroundLoader::take(const std::filesystem::path& path) {
     poll();
     const auto it = entries_.find(path.string());
-    if (it == entries_.end() || it->second.status != Status::Loaded) {
+    if (it == entries_.end() || it->second.status != Status::Loaded || !it->second.image) {
         return std::nullopt;
     }
-    std::optional<Image> image = std::move(it->second.image);
+    Image image = std::move(*it->second.image);
     entries_.erase(it);
     return image;
 }
