@@ -7,6 +7,8 @@
 #include "content/ContentDB.h"
 #include "core/GameStartup.h"
 #include "core/Registry.h"
+#include "core/SafeArea.h"
+#include "core/UiBoot.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Color.h"
 #include "engine/core/SceneTree.h"
@@ -17,11 +19,14 @@
 #include "engine/os/App.h"
 #include "engine/os/Os.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Font.h"
 #include "gameplay/diver/Diver.h"
 #include "gameplay/fish/SpawnDirector.h"
 #include "gameplay/world/FotoQuelle.h"
 #include "gameplay/world/WorldPreview.h"
+#include "ui/Bilder.h"
+#include "ui/KitGalerie.h"
 
 namespace {
 
@@ -87,6 +92,23 @@ int run_gallery(engine::App& app) {
     return code;
 }
 
+// "--galerie=kit": every element of the game's interface kit in the language of
+// "--sprache=", with a message window and a demo tour over it.
+int run_kit_gallery(engine::App& app, engine::Os& os) {
+    glimmaro::Registry::set(std::make_unique<glimmaro::SafeArea>(os.is_mobile()));
+    glimmaro::Registry::set(glimmaro::Bilder::kName, std::make_unique<engine::TextureCache>());
+    auto* boot = glimmaro::Registry::set(std::make_unique<glimmaro::UiBoot>(
+        glimmaro::UiBoot::Umgebung{app.tree(), os, &app, nullptr, {}}));
+    boot->start();
+    auto* gallery = app.tree().root()->add_child<glimmaro::KitGalerie>();
+    const int code = app.run();
+    app.tree().root()->remove_child(gallery);
+    for (const char* name :
+         {glimmaro::UiBoot::kName, glimmaro::Bilder::kName, glimmaro::SafeArea::kName})
+        glimmaro::Registry::reset(name);
+    return code;
+}
+
 #ifdef GLIMMARO_DEBUG
 // "--welt=<level id>" (debug builds): the level's world to swim through, without
 // fish unless "--fische" is given too.
@@ -124,6 +146,9 @@ int main(int argc, char** argv) {
     engine::App app(engine::App::options_from(os), os);
     if (!app.start(make_renderer)) {
         return 1;
+    }
+    if (os.option("galerie") == std::optional<std::string>("kit")) {
+        return run_kit_gallery(app, os);
     }
     if (os.has_option("galerie")) {
         return run_gallery(app);
