@@ -64,10 +64,10 @@ std::string erste_zeichen(const std::string& text, std::size_t n) {
     return engine::Utf8::encode(zeichen);
 }
 
-engine::Value& speicher() {
-    static engine::Value leer = engine::Value::object();
+// The save document, or null in a run without one (nothing is then recorded).
+engine::Value* speicher() {
     auto* save = Registry::get<SaveSystem>();
-    return save ? save->data() : leer;
+    return save ? &save->data() : nullptr;
 }
 
 void speichern() {
@@ -95,7 +95,10 @@ EinsteigerTour* EinsteigerTour::zeige(engine::Node& eltern, const std::string& s
     laufend().insert(schluessel);
     auto tour = std::make_unique<EinsteigerTour>(schluessel, std::move(folge));
     tour->fertig.connect(tour.get(), [schluessel] {
-        engine::Value& daten = speicher();
+        engine::Value* doc = speicher();
+        if (!doc)
+            return;
+        engine::Value& daten = *doc;
         if (!daten.contains(FELD) || !daten[FELD].is_object())
             daten[FELD] = engine::Value::object();
         daten[FELD][schluessel] = true;
@@ -116,7 +119,10 @@ EinsteigerTour* EinsteigerTour::zeige(engine::Node& eltern, const std::string& s
 }
 
 bool EinsteigerTour::schon_gesehen(const std::string& schluessel) {
-    const engine::Value& daten = speicher();
+    const engine::Value* doc = speicher();
+    if (!doc)
+        return false;
+    const engine::Value& daten = *doc;
     const auto it = daten.find(FELD);
     if (it == daten.end() || !it->is_object())
         return false;
@@ -129,7 +135,10 @@ bool EinsteigerTour::laeuft(const std::string& schluessel) {
 }
 
 void EinsteigerTour::alle_ueberspringen() {
-    engine::Value& daten = speicher();
+    engine::Value* doc = speicher();
+    if (!doc)
+        return;
+    engine::Value& daten = *doc;
     // Analytics stay off, and the consent question counts as answered.
     if (!daten.contains(Auswertung::FELD))
         daten[Auswertung::FELD] = false;
@@ -395,10 +404,12 @@ void EinsteigerTour::eingabe_bauen(engine::Control& spalte, double innen) {
         feld->add_theme_stylebox_override(zustand, box);
     }
     // A name is plain text: shown in a text field, stored as it was typed.
-    const engine::Value& profil = speicher().value("profil", engine::Value::object());
     std::string name;
-    if (profil.is_object() && profil.contains("name") && profil["name"].is_string())
-        name = profil["name"].get<std::string>();
+    if (const engine::Value* doc = speicher()) {
+        const engine::Value profil = doc->value("profil", engine::Value::object());
+        if (profil.is_object() && profil.contains("name") && profil["name"].is_string())
+            name = profil["name"].get<std::string>();
+    }
     fuellt_ = true;
     feld->set_text(erste_zeichen(name, NAME_LAENGE));
     fuellt_ = false;
@@ -449,8 +460,8 @@ void EinsteigerTour::weiter() {
         return;
     if (engine::LineEdit* feld = eingabe_.get()) {
         const std::string name = getrimmt(feld->text());
-        if (!name.empty()) {
-            engine::Value& daten = speicher();
+        if (engine::Value* doc = speicher(); doc && !name.empty()) {
+            engine::Value& daten = *doc;
             if (!daten.contains("profil") || !daten["profil"].is_object())
                 daten["profil"] = engine::Value::object();
             daten["profil"]["name"] = name;

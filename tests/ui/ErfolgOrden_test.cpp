@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "../engine/render/GlTestContext.h"
 #include "KitFixture.h"
 
 namespace glimmaro::test {
@@ -151,6 +152,50 @@ TEST_F(ErfolgOrdenTest, LastMedalFreedEmptiesTheCache) {
     m->queue_free();
     step();
     EXPECT_EQ(ErfolgOrden::lebende(), alive - 1);
+}
+
+}  // namespace
+}  // namespace glimmaro::test
+
+namespace glimmaro::test {
+namespace {
+
+struct ErfolgOrdenBildTest : engine::test::GlTest {};
+
+// The drawn hexagon: earned its inner face lighter and a dark tick, open darker.
+TEST_F(ErfolgOrdenBildTest, HexagonFacesByEarnedState) {
+    engine::SceneTree tree;
+    engine::Gui gui(tree);
+    gui.set_window_size({400, 200});
+    const engine::Color red{0.8f, 0.2f, 0.2f, 1.0f};
+    for (bool earned : {true, false}) {
+        auto m = std::make_unique<ErfolgOrden>();
+        m->geschafft = earned;
+        m->farbe = red;
+        m->bild = "";
+        m->metall = "kein";
+        m->motiv = "kein";
+        m->set_position({earned ? 0.0 : 200.0, 0});
+        m->set_size({200, 200});
+        tree.root()->add_child(std::move(m));
+    }
+    tree.step(1.0 / 60);
+    const engine::Image shot = canvas->render_to_image(*tree.root(), 400, 200, {0, 0, 0, 1});
+    auto to_pixel = [](engine::Color c) {
+        auto b = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
+        return engine::Pixel{b(c.r), b(c.g), b(c.b), 255};
+    };
+    // Left of the tick, inside the inner face.
+    EXPECT_PRED2(engine::test::near, shot.get_pixel(100 - 40, 100 - 20),
+                 to_pixel(red.lightened(0.3f)));
+    EXPECT_PRED2(engine::test::near, shot.get_pixel(300 - 40, 100 - 20),
+                 to_pixel(red.darkened(0.25f)));
+    // The outer face and, for the earned medal only, a ribbon below.
+    EXPECT_PRED2(engine::test::near, shot.get_pixel(100, 100 - 70), to_pixel(red));
+    EXPECT_PRED2(engine::test::near, shot.get_pixel(100 - 53, 100 + 60),
+                 to_pixel(red.darkened(0.35f)));
+    EXPECT_PRED2(engine::test::near, shot.get_pixel(300 - 53, 100 + 60),
+                 (engine::Pixel{0, 0, 0, 255}));
 }
 
 }  // namespace
