@@ -18,6 +18,7 @@
 #include "core/SaveSystem.h"
 #include "core/SceneRouter.h"
 #include "engine/core/SceneTree.h"
+#include "engine/gui/Gui.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Translations.h"
@@ -335,6 +336,10 @@ void DiveScene::process(double delta) {
 }
 
 void DiveScene::_frame_loop(double delta) {
+    // The stick reads pointer positions in view units of the window as it is now.
+    if (Diver* diver = diver_.get())
+        if (const engine::Gui* gui = engine::Gui::of(this))
+            diver->view_scale = gui->view_scale();
     engine::Camera2D* camera = camera_.get();
     const Vec2 ziel = kamera_ziel();
     if (camera) {

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <utility>
 
+#include "core/GameState.h"
 #include "core/Registry.h"
 #include "engine/image/LanczosScaler.h"
+#include "engine/io/Files.h"
 #include "progression/FotoAlbum.h"
 
 namespace glimmaro {
@@ -63,7 +67,8 @@ std::string Schnappschuss::aufnehmen(const engine::Rect2& sucher, int nummer,
     return bild;
 }
 
-void Schnappschuss::process(double /*delta*/) {
+void Schnappschuss::process(double delta) {
+    zeiten_fortschreiben(delta);
     // The read starts one frame after the press, so its frame was drawn
     // after the press; it is handed over two drawn frames later.
     for (auto it = offen_.begin(); it != offen_.end();) {
@@ -79,7 +84,9 @@ void Schnappschuss::process(double /*delta*/) {
                 continue;
             }
         }
+        const std::uint64_t vorher = GameState::uhr().ticks_usec();
         if (auto bild = foto.lesung(false)) {
+            zeit_merken((GameState::uhr().ticks_usec() - vorher) / 1000.0, *bild);
             abgeben(foto, std::move(*bild));
             it = offen_.erase(it);
         } else {
@@ -99,6 +106,44 @@ void Schnappschuss::exit_tree() {
             abgeben(foto, std::move(*bild));
     }
     offen_.clear();
+}
+
+void Schnappschuss::zeit_merken(double lesen_ms, const engine::Image& bild) {
+#ifdef GLIMMARO_DEBUG
+    char text[96];
+    std::snprintf(text, sizeof text, "lesen %.1f ms (%dx%d)", lesen_ms, bild.width(),
+                  bild.height());
+    zeiten_.push_back({text});
+#else
+    (void)lesen_ms;
+    (void)bild;
+#endif
+}
+
+void Schnappschuss::zeiten_fortschreiben(double delta) {
+    for (auto it = zeiten_.begin(); it != zeiten_.end();) {
+        it->worst_ms = std::max(it->worst_ms, delta * 1000.0);
+        if (--it->frames_left > 0) {
+            ++it;
+            continue;
+        }
+        const engine::LocalTime t = GameState::uhr().local_time();
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "%04d-%02d-%02dT%02d:%02d:%02d  %s, groesste Bildluecke danach %.1f ms\n",
+                      t.date.year, t.date.month, t.date.day, t.hour, t.minute, t.second,
+                      it->text.c_str(), it->worst_ms);
+        if (!schreiber_)
+            schreiber_ = std::make_unique<engine::WorkerPool>(1);
+        schreiber_->submit([text = std::string(line), pfad = engine::user_path(ZEITEN_DATEI)] {
+            std::ofstream out(pfad, std::ios::app);
+            if (out)
+                out << text;
+        });
+        it = zeiten_.erase(it);
+    }
+    if (schreiber_)
+        schreiber_->poll();
 }
 
 void Schnappschuss::abgeben(Offen& foto, engine::Image bild) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Rect2.h"
+#include "engine/image/WorkerPool.h"
 #include "engine/io/Value.h"
 #include "gameplay/world/FotoQuelle.h"
 
@@ -23,6 +25,8 @@ public:
     static constexpr int FOTO_BREITE = 800;
     static constexpr int MINDEST_PIXEL = 8;
     static constexpr int WARTE_BILDER = 3;
+    static constexpr const char* ZEITEN_DATEI = "foto_zeiten.txt";
+    static constexpr int ZEITEN_NACH_BILDERN = 12;
 
     Schnappschuss();
     ~Schnappschuss() override;
@@ -55,8 +59,20 @@ private:
     };
 
     void abgeben(Offen& foto, engine::Image bild);
+    // Debug builds: the read's time and the longest frame gap after it,
+    // appended to "foto_zeiten.txt" by a worker, never on the main thread.
+    void zeit_merken(double lesen_ms, const engine::Image& bild);
+    void zeiten_fortschreiben(double delta);
+
+    struct Zeitmessung {
+        std::string text;
+        int frames_left = ZEITEN_NACH_BILDERN;
+        double worst_ms = 0.0;
+    };
 
     std::vector<Offen> offen_;
+    std::vector<Zeitmessung> zeiten_;
+    std::unique_ptr<engine::WorkerPool> schreiber_;
 };
 
 }  // namespace glimmaro

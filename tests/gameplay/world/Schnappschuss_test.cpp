@@ -114,6 +114,15 @@ TEST_F(SchnappschussTest, APictureReadLaterLandsInTheDiveFolderAndTheAlbum) {
     EXPECT_EQ(saved->width(), Schnappschuss::FOTO_BREITE);
     EXPECT_TRUE(FotoAlbum::hat_art("clownfisch"));
     EXPECT_TRUE(FotoAlbum::arten_info().contains("clownfisch"));
+#ifdef GLIMMARO_DEBUG
+    // Debug builds note the read and the longest frame gap after it.
+    frames(Schnappschuss::ZEITEN_NACH_BILDERN);
+    leave();  // its writer finishes what it was handed
+    const auto zeiten = engine::read_text(engine::user_path(Schnappschuss::ZEITEN_DATEI));
+    ASSERT_TRUE(zeiten);
+    EXPECT_NE(zeiten->find("lesen "), std::string::npos) << *zeiten;
+    EXPECT_NE(zeiten->find("(1200x274), groesste Bildluecke danach "), std::string::npos);
+#endif
 }
 
 TEST_F(SchnappschussTest, ALostReadBackWritesNothingAndTheIndexNamesNoPicture) {
