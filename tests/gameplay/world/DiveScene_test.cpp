@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "content/ContentDB.h"
+#include "core/AudioDirector.h"
 #include "core/EventBus.h"
 #include "core/GameStartup.h"
 #include "core/GameState.h"
@@ -256,6 +257,31 @@ TEST_F(DiveSceneTest, LeavingTheAppPausesOnlyOnAPhone) {
     router->go_to_main_menu();
     step();
     EXPECT_FALSE(tree.is_paused());
+}
+
+TEST_F(DiveSceneTest, RareArrivalsAreSightedAndAPhantomBringsItsMusic) {
+    DiveScene* dive = start();
+    auto* audio = Registry::get<AudioDirector>();
+    const std::string biome_music = "biom_" + dive->world()->biome;
+    EXPECT_EQ(audio->musik_name(), biome_music);
+    auto arrive = [&](const std::string& id) {
+        auto fish = std::make_unique<Fish>();
+        fish->setup(Registry::get<ContentDB>()->fish(id), dive->bounds(), 1.0, rng);
+        Fish* f = dive->welt()->layer("spieler")->add_child(std::move(fish));
+        bus->fish_spawned.emit(f);
+        return f;
+    };
+    arrive("clownfisch");
+    EXPECT_FALSE(state->has_sighted("clownfisch"));  // common species are never sighted
+    arrive("anglerfisch");
+    EXPECT_TRUE(state->has_sighted("anglerfisch"));
+    EXPECT_EQ(state->sighting_world("anglerfisch"), kLevel);
+    EXPECT_EQ(audio->musik_name(), biome_music);
+
+    Fish* phantom = arrive("perlmutt_manta");
+    EXPECT_EQ(audio->musik_name(), "phantom");
+    bus->fish_despawned.emit(phantom);
+    EXPECT_EQ(audio->musik_name(), biome_music);
 }
 
 TEST_F(DiveSceneTest, AShotOfEmptyWaterCostsNoFilm) {
