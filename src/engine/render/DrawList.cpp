@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr double kTau = 2.0 * std::numbers::pi;
+constexpr double kMaxDashes = 4096;
 
 std::vector<Vec2> arc_points(Vec2 center, Vec2 radii, double start, double end, int count) {
     std::vector<Vec2> pts;
@@ -193,6 +194,8 @@ void DrawList::draw_dashed_line(Vec2 from, Vec2 to, const Color& color, double w
         draw_line(from, to, color, width);
         return;
     }
+    // A dash too short for its line would mean millions of pieces.
+    dash = std::max(dash, length / (2.0 * kMaxDashes));
     Vec2 dir = (to - from) / length;
     for (double t = 0; t < length; t += 2 * dash) {
         stroke({from + dir * t, from + dir * std::min(length, t + dash)}, color, width, false);
