@@ -65,29 +65,32 @@ void CanvasRenderer::render_frame(SceneTree& tree, const Display& display) {
     }
     renderer_->begin_frame();
     draw_items(CanvasOrder::collect_tree(tree), *frame_, frame_scale_, clear_);
-    frame_->resolve();
     int ww = whole_pixels(view.window_size().x);
     int wh = whole_pixels(view.window_size().y);
-    renderer_->present(*frame_, ww, wh, PixelRect{0, 0, ww, wh});
+    renderer_->present(*frame_, ww, wh, PixelRect{0, 0, ww, wh});  // resolves the frame too
 }
 
 void CanvasRenderer::draw_items(const std::vector<CanvasDrawItem>& items, RenderTarget& target,
                                 double scale, const Color& clear) {
-    target.bind();
-    target.clear(clear.r, clear.g, clear.b, clear.a);
+    atlas_.begin_frame();
     build_batch(items, {static_cast<double>(target.width()), static_cast<double>(target.height())},
                 scale);
+    // The atlas copies above use framebuffers of their own: bind the target after.
+    target.bind();
+    target.clear(clear.r, clear.g, clear.b, clear.a);
     renderer_->draw(batch_, target, scale);
 }
 
-const Texture* CanvasRenderer::texture_of(const DrawCommand& command) {
-    if (command.texture) {
-        return command.texture.get();
+TextureAtlas::Place CanvasRenderer::place_of(const DrawCommand& command, bool packed) {
+    const Texture* texture = command.texture.get();
+    if (texture == nullptr && command.atlas != nullptr) {
+        texture = glyphs_.texture(*command.atlas, command.atlas_page);
     }
-    if (command.atlas != nullptr) {
-        return glyphs_.texture(*command.atlas, command.atlas_page);
+    if (texture == nullptr) {
+        return {};
     }
-    return nullptr;
+    // A material's shader reads the item's own picture coordinates.
+    return packed ? atlas_.place(*texture) : TextureAtlas::Place{texture};
 }
 
 PixelRect CanvasRenderer::pixel_rect(const Rect2& r) const {
@@ -117,10 +120,12 @@ void CanvasRenderer::build_batch(const std::vector<CanvasDrawItem>& items, const
             Rect2 cut = to_pixels.xform(*entry.clip).intersection(whole);
             clip = pixel_rect(cut);
         }
-        batch_.set_state(entry.item->material().get(), clip, key);
+        const Material* material = entry.item->material().get();
+        batch_.set_state(material, clip, key);
         Transform2D xform = to_pixels * entry.transform;
         for (const DrawCommand& command : list.commands()) {
-            batch_.append(list, command, texture_of(command), xform, entry.modulate);
+            batch_.append(list, command, place_of(command, material == nullptr), xform,
+                          entry.modulate);
         }
     }
 }

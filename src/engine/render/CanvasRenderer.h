@@ -14,6 +14,7 @@
 #include "engine/render/GlyphPages.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
@@ -70,13 +71,15 @@ private:
     CanvasRenderer() = default;
     void build_batch(const std::vector<CanvasDrawItem>& items, const Vec2& target_size,
                      double scale);
-    const Texture* texture_of(const DrawCommand& command);
+    // Where a command's picture lies; `packed` allows the atlas copy.
+    TextureAtlas::Place place_of(const DrawCommand& command, bool packed);
     PixelRect pixel_rect(const Rect2& view_rect) const;
 
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<RenderTarget> frame_;
     FrameBatch batch_;
     GlyphPages glyphs_;
+    TextureAtlas atlas_;
     Color clear_{0, 0, 0, 1};
     int samples_ = 4;
     double frame_scale_ = 1.0;

@@ -18,11 +18,12 @@ void FrameBatch::set_state(const Material* material, const std::optional<PixelRe
     screen_key_ = material != nullptr && material->reads_screen() ? item_key : 0;
 }
 
-Batch& FrameBatch::start_batch() {
+Batch& FrameBatch::start_batch(const Texture* texture) {
     if (!batches_.empty() && batches_.back().index_count == 0) {
         batches_.pop_back();
     }
     Batch b;
+    b.texture = texture;
     b.material = material_;
     b.clip = clip_;
     b.screen_key = screen_key_;
@@ -31,60 +32,69 @@ Batch& FrameBatch::start_batch() {
     return batches_.back();
 }
 
-Batch& FrameBatch::batch_for(const Texture* texture, float& slot) {
-    bool same_state = !batches_.empty() && batches_.back().material == material_ &&
-                      batches_.back().clip == clip_ && batches_.back().screen_key == screen_key_;
-    Batch& b = same_state ? batches_.back() : start_batch();
-    if (material_ != nullptr) {
-        // A material's shader samples one picture (white when untextured).
-        if (b.texture_count == 0) {
-            b.textures[0] = texture;
-            b.texture_count = 1;
-        }
-        if (b.textures[0] == texture) {
-            slot = 0;
-            return b;
-        }
-        Batch& fresh = start_batch();
-        fresh.textures[0] = texture;
-        fresh.texture_count = 1;
-        slot = 0;
-        return fresh;
+Batch& FrameBatch::batch_for(const Texture* texture, double plain_area) {
+    if (batches_.empty()) {
+        return start_batch(texture);
+    }
+    Batch& last = batches_.back();
+    bool same_state =
+        last.material == material_ && last.clip == clip_ && last.screen_key == screen_key_;
+    if (!same_state) {
+        return start_batch(texture);
+    }
+    if (last.texture == texture || material_ != nullptr) {
+        return last.texture == texture ? last : start_batch(texture);
     }
     if (texture == nullptr) {
-        slot = -1;
-        return b;
+        bool small = last.plain_area + plain_area <= Batch::kPlainShare;
+        return small ? last : start_batch(nullptr);
     }
-    for (int i = 0; i < b.texture_count; ++i) {
-        if (b.textures[static_cast<size_t>(i)] == texture) {
-            slot = static_cast<float>(i);
-            return b;
-        }
+    if (last.texture == nullptr && last.plain_area <= Batch::kPlainShare) {
+        last.texture = texture;  // a little plain colour so far: take the picture
+        return last;
     }
-    Batch& target = b.texture_count < Batch::kMaxTextures ? b : start_batch();
-    target.textures[static_cast<size_t>(target.texture_count)] = texture;
-    slot = static_cast<float>(target.texture_count++);
-    return target;
+    return start_batch(texture);
 }
 
-void FrameBatch::append(const DrawList& list, const DrawCommand& command, const Texture* texture,
-                        const Transform2D& t, const Color& m) {
+namespace {
+
+// Pixels covered by a command's triangles once moved by `t`.
+double area_of(const DrawList& list, const DrawCommand& command, const Transform2D& t) {
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    double sum = 0;
+    for (std::uint32_t i = 0; i + 2 < command.index_count; i += 3) {
+        const DrawVertex& a = v[idx[command.first_index + i]];
+        const DrawVertex& b = v[idx[command.first_index + i + 1]];
+        const DrawVertex& c = v[idx[command.first_index + i + 2]];
+        double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        sum += cross < 0 ? -cross : cross;
+    }
+    return sum * 0.5 * (t.determinant() < 0 ? -t.determinant() : t.determinant());
+}
+
+}  // namespace
+
+void FrameBatch::append(const DrawList& list, const DrawCommand& command,
+                        const TextureAtlas::Place& place, const Transform2D& t, const Color& m) {
     if (command.index_count == 0) {
         return;
     }
-    float slot = -1;
-    Batch& batch = batch_for(texture, slot);
+    double plain = place.texture == nullptr ? area_of(list, command, t) : 0.0;
+    Batch& batch = batch_for(place.texture, plain);
+    batch.plain_area += plain;
     auto base = static_cast<std::uint32_t>(vertices_.size());
     const auto& src = list.vertices();
     float xx = static_cast<float>(t.x.x), xy = static_cast<float>(t.x.y);
     float yx = static_cast<float>(t.y.x), yy = static_cast<float>(t.y.y);
     float ox = static_cast<float>(t.origin.x), oy = static_cast<float>(t.origin.y);
+    float textured = place.texture != nullptr ? 1.0f : 0.0f;
     vertices_.reserve(vertices_.size() + command.vertex_count);
     for (std::uint32_t i = 0; i < command.vertex_count; ++i) {
         const DrawVertex& v = src[command.first_vertex + i];
-        vertices_.push_back({xx * v.x + yx * v.y + ox, xy * v.x + yy * v.y + oy, v.u, v.v,
-                             v.color.r * m.r, v.color.g * m.g, v.color.b * m.b, v.color.a * m.a,
-                             slot});
+        vertices_.push_back({xx * v.x + yx * v.y + ox, xy * v.x + yy * v.y + oy,
+                             place.u0 + v.u * place.su, place.v0 + v.v * place.sv, v.color.r * m.r,
+                             v.color.g * m.g, v.color.b * m.b, v.color.a * m.a, textured});
     }
     const auto& idx = list.indices();
     std::uint32_t shift = base - command.first_vertex;
@@ -100,11 +110,10 @@ void FrameBatch::append(std::vector<Vertex> vertices, const std::vector<std::uin
     if (indices.empty()) {
         return;
     }
-    float slot = -1;
-    Batch& batch = batch_for(texture, slot);
+    Batch& batch = batch_for(texture, 0.0);
     auto base = static_cast<std::uint32_t>(vertices_.size());
     for (Vertex& v : vertices) {
-        v.slot = slot;
+        v.textured = texture != nullptr ? 1.0f : 0.0f;
         vertices_.push_back(v);
     }
     for (std::uint32_t i : indices) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -9,14 +8,15 @@
 #include "engine/core/Transform2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
 // A vertex as the GPU takes it: target pixels, picture coordinate, colour as
-// floats (tints above 1 stay), and which of the batch's pictures it samples
-// (-1: none, plain colour).
+// floats (tints above 1 stay), and whether it samples the batch's picture
+// (1) or is plain colour (0).
 struct Vertex {
-    float x, y, u, v, r, g, b, a, slot;
+    float x, y, u, v, r, g, b, a, textured;
 };
 
 // An axis-aligned clip in target pixels (top-left origin).
@@ -26,13 +26,18 @@ struct PixelRect {
 };
 
 // One draw call's worth of triangles: everything between two state changes.
-// Without a material a batch samples up to kMaxTextures pictures at once,
-// so items with different pictures still share a call; with one, the
-// material's shader sees the item's single picture as u_texture.
+// A batch without a material and without a picture is drawn by a shader that
+// samples nothing. Small plain-colour pieces join a batch with a picture
+// (they sample nothing either, but pay for the fetch), large ones start their
+// own, since on software rasterisers fill costs more than a draw call.
+// A material's shader always sees the item's own picture (white when it has
+// none) as u_texture.
 struct Batch {
-    static constexpr int kMaxTextures = 8;
-    std::array<const Texture*, kMaxTextures> textures{};
-    int texture_count = 0;
+    // Pixels of plain colour a batch with a picture may carry along.
+    static constexpr double kPlainShare = 64.0 * 64.0;
+    const Texture* texture = nullptr;
+    // Target pixels covered by plain-colour triangles so far.
+    double plain_area = 0;
     const Material* material = nullptr;
     std::optional<PixelRect> clip;
     // Items whose shader reads the screen never share a batch with another
@@ -43,8 +48,7 @@ struct Batch {
 };
 
 // The frame's geometry in draw order. A new batch starts only when the
-// material, the clip or the screen reading really change, or when a batch's
-// picture slots are full.
+// picture, the material, the clip or the screen reading really change.
 class FrameBatch final {
 public:
     void clear();
@@ -52,11 +56,11 @@ public:
     // The state for what is appended next.
     void set_state(const Material* material, const std::optional<PixelRect>& clip,
                    std::uint64_t item_key = 0);
-    // A recorded command with its picture (null: untextured), moved into
-    // target pixels by `xform` and tinted.
-    void append(const DrawList& list, const DrawCommand& command, const Texture* texture,
+    // A recorded command with where its picture lies (no texture: plain
+    // colour), moved into target pixels by `xform` and tinted.
+    void append(const DrawList& list, const DrawCommand& command, const TextureAtlas::Place& place,
                 const Transform2D& xform, const Color& modulate);
-    // Raw triangles already in target pixels; their slot is set here.
+    // Raw triangles already in target pixels and picture coordinates.
     void append(std::vector<Vertex> vertices, const std::vector<std::uint32_t>& indices,
                 const Texture* texture);
 
@@ -65,9 +69,8 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    // The batch to append to and the slot `texture` has in it.
-    Batch& batch_for(const Texture* texture, float& slot);
-    Batch& start_batch();
+    Batch& batch_for(const Texture* texture, double plain_area);
+    Batch& start_batch(const Texture* texture);
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

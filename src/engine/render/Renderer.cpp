@@ -16,8 +16,9 @@ std::unique_ptr<Renderer> Renderer::create() {
     }
     std::unique_ptr<Renderer> r(new Renderer());
     r->default_shader_ = Shader::from_source(Shader::default_fragment(), "canvas");
+    r->plain_shader_ = Shader::from_source(Shader::plain_fragment(), "plain");
     r->white_ = Texture::from_image(Image(1, 1, Pixel{255, 255, 255, 255}));
-    if (!r->default_shader_ || !r->white_) {
+    if (!r->default_shader_ || !r->plain_shader_ || !r->white_) {
         return nullptr;
     }
     glGenVertexArrays(1, &r->vao_);
@@ -38,7 +39,7 @@ std::unique_ptr<Renderer> Renderer::create() {
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, slot)));
+                          reinterpret_cast<void*>(offsetof(Vertex, textured)));
     glBindVertexArray(0);
     return r;
 }
@@ -98,14 +99,8 @@ void Renderer::copy_screen(const RenderTarget& target) {
 }
 
 void Renderer::bind_textures(const Batch& b) {
-    // Unused slots keep a valid picture bound, as samplers must. A material's
-    // batch has one picture; its own extra pictures sit on the other units.
-    int slots = b.material != nullptr ? 1 : Batch::kMaxTextures;
-    for (int slot = slots - 1; slot >= 0; --slot) {
-        const Texture* t = slot < b.texture_count ? b.textures[static_cast<size_t>(slot)] : nullptr;
-        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + Shader::unit_of_slot(slot)));
-        glBindTexture(GL_TEXTURE_2D, t != nullptr ? t->id() : white_->id());
-    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, b.texture != nullptr ? b.texture->id() : white_->id());
 }
 
 void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_scale) {
@@ -131,9 +126,10 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
         if (b.index_count == 0) {
             continue;
         }
-        const Shader* shader = b.material != nullptr && b.material->shader()
-                                   ? b.material->shader().get()
-                                   : default_shader_.get();
+        const Shader* shader =
+            b.material != nullptr && b.material->shader()   ? b.material->shader().get()
+            : b.material == nullptr && b.texture == nullptr ? plain_shader_.get()
+                                                            : default_shader_.get();
         if (b.material != nullptr && b.material->reads_screen()) {
             copy_screen(target);
             glActiveTexture(GL_TEXTURE0 + Shader::kScreenUnit);
@@ -188,25 +184,46 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
 
 void Renderer::present(const RenderTarget& source, int window_width, int window_height,
                        const PixelRect& d) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.draw_framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // A textured quad rather than a blit: software rasterisers blit a flipped
+    // picture into the window many times slower than they draw one.
+    source.resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_width, window_height);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    // The window's row 0 is at the bottom, our pictures' at the top.
+    auto x0 = static_cast<float>(d.x);
+    auto x1 = static_cast<float>(d.x + d.w);
+    auto y0 = static_cast<float>(window_height - d.y);
+    auto y1 = static_cast<float>(window_height - d.y - d.h);
+    const Vertex quad[4] = {{x0, y0, 0, 0, 1, 1, 1, 1, 1},
+                            {x1, y0, 1, 0, 1, 1, 1, 1, 1},
+                            {x1, y1, 1, 1, 1, 1, 1, 1, 1},
+                            {x0, y1, 0, 1, 1, 1, 1, 1, 1}};
+    const std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(idx), idx, GL_STREAM_DRAW);
+    glUseProgram(default_shader_->program());
+    glUniform2f(default_shader_->uniform_location("u_screen_size"),
+                static_cast<float>(window_width), static_cast<float>(window_height));
+    glUniform1f(default_shader_->uniform_location("u_view_scale"), 1.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source.texture()->id());
+    // Unscaled, nearest sampling is exact and takes the rasteriser's fast path.
     bool same_size = d.w == source.width() && d.h == source.height();
-    // Our targets keep row 0 on top; the window's row 0 is at the bottom.
-    int y0 = window_height - d.y;
-    int y1 = window_height - d.y - d.h;
-    // A multisampled buffer can only be blitted unscaled and unflipped: resolve first.
-    if (source.samples() > 0) {
-        source.resolve();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source.resolved_framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    }
-    glBlitFramebuffer(0, 0, source.width(), source.height(), d.x, y0, d.x + d.w, y1,
-                      GL_COLOR_BUFFER_BIT, same_size ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint filter = same_size ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindVertexArray(0);
+    glEnable(GL_BLEND);
 }
 
 }  // namespace engine

@@ -58,6 +58,7 @@ private:
     void use_program(const Shader& shader, const RenderTarget& target, double view_scale);
 
     std::shared_ptr<Shader> default_shader_;
+    std::shared_ptr<Shader> plain_shader_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<RenderTarget> screen_copy_;
     unsigned vao_ = 0;

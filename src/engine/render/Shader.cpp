@@ -18,17 +18,17 @@ const char* kVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-layout(location = 3) in float a_slot;
+layout(location = 3) in float a_textured;
 uniform vec2 u_screen_size;
 uniform float u_view_scale;
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_screen;
 out vec2 v_view;
-out float v_slot;
+out float v_textured;
 void main() {
     v_uv = a_uv;
-    v_slot = a_slot;
+    v_textured = a_textured;
     v_color = a_color;
     v_screen = a_position;
     v_view = a_position / u_view_scale;
@@ -43,7 +43,7 @@ in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_screen;
 in vec2 v_view;
-in float v_slot;
+in float v_textured;
 uniform sampler2D u_texture;
 uniform sampler2D u_screen_texture;
 uniform vec2 u_screen_size;
@@ -53,29 +53,14 @@ vec2 screen_uv() { return v_screen / u_screen_size; }
 #line 1
 )";
 
-// Samples the batch picture a vertex names; GLSL ES 3.00 indexes sampler
-// arrays only by constants, hence the chain.
-const char* kDefaultFragment = R"(uniform sampler2D u_tex1;
-uniform sampler2D u_tex2;
-uniform sampler2D u_tex3;
-uniform sampler2D u_tex4;
-uniform sampler2D u_tex5;
-uniform sampler2D u_tex6;
-uniform sampler2D u_tex7;
-vec4 batch_texel() {
-    int s = int(v_slot + 0.5);
-    if (v_slot < -0.5) return vec4(1.0);
-    if (s == 0) return texture(u_texture, v_uv);
-    if (s == 1) return texture(u_tex1, v_uv);
-    if (s == 2) return texture(u_tex2, v_uv);
-    if (s == 3) return texture(u_tex3, v_uv);
-    if (s == 4) return texture(u_tex4, v_uv);
-    if (s == 5) return texture(u_tex5, v_uv);
-    if (s == 6) return texture(u_tex6, v_uv);
-    return texture(u_tex7, v_uv);
+// Plain-colour vertices share batches with pictures; one fetch and a mix
+// beat a branch, which software rasterisers run both ways.
+const char* kDefaultFragment = R"(void main() {
+    frag_color = mix(vec4(1.0), texture(u_texture, v_uv), v_textured) * v_color;
 }
-void main() {
-    frag_color = batch_texel() * v_color;
+)";
+const char* kPlainFragment = R"(void main() {
+    frag_color = v_color;
 }
 )";
 
@@ -110,6 +95,10 @@ const char* Shader::vertex_text() {
 
 const char* Shader::default_fragment() {
     return kDefaultFragment;
+}
+
+const char* Shader::plain_fragment() {
+    return kPlainFragment;
 }
 
 std::shared_ptr<Shader> Shader::from_source(std::string_view fragment_source, std::string name) {
@@ -164,10 +153,6 @@ std::shared_ptr<Shader> Shader::from_source(std::string_view fragment_source, st
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
     glUniform1i(glGetUniformLocation(program, "u_screen_texture"), kScreenUnit);
-    for (int slot = 1; slot < kBatchSlots; ++slot) {
-        std::string sampler = "u_tex" + std::to_string(slot);
-        glUniform1i(glGetUniformLocation(program, sampler.c_str()), unit_of_slot(slot));
-    }
     return out;
 }
 

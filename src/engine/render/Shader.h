@@ -14,6 +14,7 @@ namespace engine {
 //
 //   in vec2 v_uv;            the picture coordinate (0..1, v = 0 at the top)
 //   in vec4 v_color;         the vertex colour times the item's tint (may exceed 1)
+//   in float v_textured;     1 where the item has a picture, else 0
 //   in vec2 v_screen;        the fragment's position in target pixels, y down
 //   in vec2 v_view;          the same in view units
 //   uniform sampler2D u_texture;         the item's picture (white when it has none)
@@ -26,12 +27,9 @@ namespace engine {
 // far each time one of its items is drawn; `screen_uv()` gives its coordinate.
 class Shader final {
 public:
-    // Texture units: batch picture 0 on unit 0, the screen copy on 1, batch
-    // pictures 1.. from unit 2; a material's extra pictures also from 2 (a
-    // material's batch has only picture 0).
+    // Texture units: the item's picture on 0, the screen copy on 1, a
+    // material's own pictures from 2 on.
     static constexpr int kScreenUnit = 1;
-    static constexpr int kBatchSlots = 8;
-    static constexpr int unit_of_slot(int slot) { return slot == 0 ? 0 : slot + 1; }
 
     // Null, with the compiler's log, when the source does not compile.
     static std::shared_ptr<Shader> from_source(std::string_view fragment_source,
@@ -59,6 +57,8 @@ public:
     static const char* vertex_text();
     // The plain canvas stage: picture times colour.
     static const char* default_fragment();
+    // Vertex colour only, for batches without a picture.
+    static const char* plain_fragment();
 
 private:
     Shader() = default;

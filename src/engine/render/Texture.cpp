@@ -29,6 +29,8 @@ std::shared_ptr<Texture> Texture::from_image(const Image& image, Filter filter, 
     }
     std::shared_ptr<Texture> t(new Texture());
     t->id_ = make_texture(filter, repeat);
+    t->filter_ = filter;
+    t->repeat_ = repeat;
     t->update(image);
     return t;
 }
@@ -39,6 +41,7 @@ std::shared_ptr<Texture> Texture::create_empty(int width, int height, Filter fil
     }
     std::shared_ptr<Texture> t(new Texture());
     t->id_ = make_texture(filter, false);
+    t->filter_ = filter;
     t->width_ = width;
     t->height_ = height;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Vec2.h"
 #include "engine/image/Image.h"
 
 namespace engine {
+
+// Where a renderer's atlas keeps its copy of a texture. Held by the texture,
+// so the copy is known to be stale the moment the texture is gone.
+struct AtlasCopy {
+    const void* atlas = nullptr;
+    std::uint64_t generation = 0;
+    int page = -1;
+    int x = 0;
+    int y = 0;
+    unsigned version = 0;
+};
 
 // A picture on the GPU: an RGBA8 GL texture with straight alpha, row 0 at the
 // top (v = 0), the same for uploaded pictures and render targets. Made and
@@ -35,6 +47,10 @@ public:
     bool update_region(int x, int y, const Image& image);
     // Bumped by every upload, so holders of copies (glyph atlases) can tell.
     unsigned version() const { return version_; }
+    Filter filter() const { return filter_; }
+    bool repeats() const { return repeat_; }
+    // The renderer's atlas bookkeeping (see AtlasCopy).
+    std::shared_ptr<AtlasCopy>& atlas_copy() const { return atlas_copy_; }
 
 private:
     Texture() = default;
@@ -42,6 +58,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     unsigned version_ = 0;
+    Filter filter_ = Filter::Linear;
+    bool repeat_ = false;
+    mutable std::shared_ptr<AtlasCopy> atlas_copy_;
 };
 
 }  // namespace engine

@@ -214,22 +214,29 @@ TEST_F(CanvasTest, ScaleModesScreenshotAndReadbacks) {
     EXPECT_PRED2(near, shot->get_pixel(100, 50), kBlack);
 }
 
-TEST_F(CanvasTest, ManyPicturesShareFewDrawCalls) {
+TEST_F(CanvasTest, ManyPicturesShareOneDrawCallAndKeepTheirColours) {
     std::vector<std::shared_ptr<Texture>> pictures;
     for (int i = 0; i < 8; ++i) {
-        pictures.push_back(Texture::from_image(Image(2, 2, Pixel{255, 255, 255, 255})));
+        auto level = static_cast<std::uint8_t>(i * 32);
+        pictures.push_back(Texture::from_image(Image(3, 5, Pixel{level, 255, 0, 255})));
     }
     Node root;
     for (int i = 0; i < 40; ++i) {
         auto* item = root.add_child<Node2D>();
+        item->set_position({static_cast<double>(i % 8) * 8, static_cast<double>(i / 8) * 8});
         item->set_draw_function([&pictures, i](DrawList& list) {
-            list.draw_rect({0, 0, 4, 4}, Color{1, 0, 0, 1});
-            list.draw_texture_rect(pictures[static_cast<size_t>(i % 8)], {4, 0, 4, 4});
+            list.draw_rect({0, 0, 4, 8}, Color{0, 0, 1, 1});
+            list.draw_texture_rect(pictures[static_cast<size_t>(i % 8)], {4, 0, 4, 8});
         });
     }
     canvas->renderer().begin_frame();
-    draw(root);
+    Image img = draw(root);
     EXPECT_EQ(canvas->renderer().stats().draw_calls, 1);
+    for (int i = 0; i < 8; ++i) {
+        auto level = static_cast<std::uint8_t>(i * 32);
+        EXPECT_PRED2(near, img.get_pixel(i * 8 + 6, 12), (Pixel{level, 255, 0, 255})) << i;
+        EXPECT_PRED2(near, img.get_pixel(i * 8 + 1, 12), kBlue) << i;
+    }
 }
 
 }  // namespace
@@ -279,7 +286,7 @@ TEST_F(CanvasTest, LatinArabicAndFallbackSymbolText) {
     EXPECT_GT(lit(img, sx, sy, sx + static_cast<int>(star.w), sy + static_cast<int>(star.h)), 20);
     EXPECT_GT(lit(img, 4, 60, 4 + static_cast<int>(arabic.width), 110), 50);
     EXPECT_EQ(lit(img, 0, 0, 256, 4), 0);  // nothing above the text
-    // Latin and Arabic share one draw call: both atlas pages are bound at once.
+    // Latin and Arabic share one draw call: their glyph pages share an atlas page.
     EXPECT_EQ(canvas->last_batch().batches().size(), 1u);
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Copies of small pictures packed into a few large textures, so items with
+// different pictures still share one draw call. A copy is made on first use
+// and again when the picture changes; edge pixels are repeated around each
+// copy, so filtering at its border matches a clamped texture. When the
+// pages are full they are emptied and refilled from the pictures in use.
+// Pictures that repeat, are filtered nearest or are large are not packed.
+class TextureAtlas final {
+public:
+    static constexpr int kPageSize = 2048;
+    static constexpr int kMaxSide = 512;
+    static constexpr int kMaxPages = 2;
+    static constexpr int kPadding = 1;
+
+    // Where a picture's copy lies: the page and its 0..1 picture coordinate
+    // mapped to the page as offset + uv * scale.
+    struct Place {
+        const Texture* texture = nullptr;
+        float u0 = 0, v0 = 0, su = 1, sv = 1;
+    };
+
+    TextureAtlas() = default;
+    ~TextureAtlas();
+    TextureAtlas(const TextureAtlas&) = delete;
+    TextureAtlas& operator=(const TextureAtlas&) = delete;
+
+    // The copy of `texture`, or the texture itself where it is not packed.
+    Place place(const Texture& texture);
+    // Empties full pages between frames (never inside one, whose vertices
+    // already point into them).
+    void begin_frame();
+    int page_count() const { return static_cast<int>(pages_.size()); }
+
+private:
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        int shelf_y = 0;
+        int shelf_h = 0;
+        int shelf_x = 0;
+    };
+    bool packable(const Texture& t) const;
+    bool allocate(int w, int h, int& page, int& x, int& y);
+    void copy(const Texture& source, const AtlasCopy& where);
+    void reset();
+
+    std::vector<Page> pages_;
+    std::uint64_t generation_ = 1;
+    bool full_ = false;
+    unsigned read_fbo_ = 0;
+    unsigned draw_fbo_ = 0;
+};
+
+}  // namespace engine
