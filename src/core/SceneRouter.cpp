@@ -5,6 +5,7 @@
 #include "core/Auswertung.h"
 #include "core/PlaceholderScreen.h"
 #include "core/Registry.h"
+#include "core/UiBoot.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "gameplay/world/DiveScene.h"
@@ -20,7 +21,11 @@ std::array<SceneRouter::ScreenFactory, SceneRouter::kZielAnzahl> default_screens
         PlaceholderScreen::world_map,  // Ziel::WorldMap
         PlaceholderScreen::level_map,  // Ziel::LevelMap
         [](SceneRouter&) -> std::unique_ptr<engine::Node> {
-            return std::make_unique<DiveScene>();
+            auto dive = std::make_unique<DiveScene>();
+            // Only a phone pauses the dive when the app leaves the front.
+            const UiBoot* boot = Registry::get<UiBoot>();
+            dive->mobil = boot != nullptr && boot->telefon();
+            return dive;
         },                                // Ziel::Dive
         PlaceholderScreen::dive_result,   // Ziel::DiveResult
         PlaceholderScreen::codex_screen,  // Ziel::Codex

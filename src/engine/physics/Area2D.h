@@ -44,6 +44,9 @@ public:
     // In the canvas of the area's layer.
     Rect2 global_bounds() const;
     bool has_global_point(Vec2 point) const;
+    // The shapes as placed in the canvas now, for callers that test many
+    // points against one area.
+    const std::vector<Shape2D::Placed>& global_shapes() const { return placed_parts(); }
     bool overlaps_area(const Area2D& other) const;
     bool overlaps_shape(const Shape2D& shape, const Transform2D& xform) const;
 

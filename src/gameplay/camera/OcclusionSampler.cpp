@@ -8,8 +8,7 @@
 
 namespace glimmaro {
 
-engine::Rect2 OcclusionSampler::sample_box(const Fish& fish) {
-    const engine::Rect2 box = fish.world_rect();
+engine::Rect2 OcclusionSampler::sample_box(const engine::Rect2& box) {
     return box.grow(-0.1 * std::min(box.size.x, box.size.y));
 }
 
@@ -24,7 +23,8 @@ std::vector<OcclusionSampler::Blocker> OcclusionSampler::blockers(const engine::
          space.intersect_shape(engine::Shape2D::rectangle(region.abs()), {}, query)) {
         const engine::Value depth = area->get_meta("depth_layer");
         if (depth.is_number()) {
-            out.push_back({area, area->global_bounds(), depth.get<double>()});
+            out.push_back(
+                {area, area->global_bounds(), depth.get<double>(), area->global_shapes()});
         }
     }
     return out;
@@ -34,17 +34,19 @@ double OcclusionSampler::visibility(const Fish& fish, const engine::PhysicsSpace
     if (space == nullptr) {
         return 1.0;
     }
-    return visibility_among(fish, blockers(*space, sample_box(fish)));
+    const engine::Rect2 box = fish.world_rect();
+    return visibility_among(fish, box, blockers(*space, sample_box(box)));
 }
 
-double OcclusionSampler::visibility_among(const Fish& fish, const std::vector<Blocker>& blockers) {
+double OcclusionSampler::visibility_among(const Fish& fish, const engine::Rect2& box,
+                                          const std::vector<Blocker>& blockers) {
     // Only nearer areas over this fish can hide it; its own never does.
-    const engine::Rect2 inner = sample_box(fish);
-    std::vector<const engine::Area2D*> nearer;
+    const engine::Rect2 inner = sample_box(box);
+    std::vector<const Blocker*> nearer;
     for (const Blocker& b : blockers) {
         if (b.depth > fish.depth_layer && b.area->link() != &fish &&
             b.bounds.intersects(inner, true)) {
-            nearer.push_back(b.area);
+            nearer.push_back(&b);
         }
     }
     if (nearer.empty()) {
@@ -55,8 +57,11 @@ double OcclusionSampler::visibility_among(const Fish& fish, const std::vector<Bl
         for (int j = 0; j < SAMPLES_Y; ++j) {
             const engine::Vec2 point{inner.position.x + inner.size.x * (i + 0.5) / SAMPLES_X,
                                      inner.position.y + inner.size.y * (j + 0.5) / SAMPLES_Y};
-            if (std::any_of(nearer.begin(), nearer.end(), [&](const engine::Area2D* area) {
-                    return area->has_global_point(point);
+            if (std::any_of(nearer.begin(), nearer.end(), [&](const Blocker* b) {
+                    return std::any_of(b->shapes.begin(), b->shapes.end(),
+                                       [&](const engine::Shape2D::Placed& shape) {
+                                           return engine::Shape2D::contains(shape, point);
+                                       });
                 })) {
                 ++blocked;
             }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Rect2.h"
+#include "engine/physics/Shape2D.h"
 
 namespace engine {
 class Area2D;
@@ -28,13 +29,16 @@ public:
         const engine::Area2D* area = nullptr;
         engine::Rect2 bounds;
         double depth = 0.0;
+        std::vector<engine::Shape2D::Placed> shapes;
     };
     // Every tagged area that meets `region`, so one query serves a photo.
     static std::vector<Blocker> blockers(const engine::PhysicsSpace& space,
                                          const engine::Rect2& region);
-    static double visibility_among(const Fish& fish, const std::vector<Blocker>& blockers);
-    // The box whose sample points decide a fish's visibility.
-    static engine::Rect2 sample_box(const Fish& fish);
+    // `box` is the fish's photo box.
+    static double visibility_among(const Fish& fish, const engine::Rect2& box,
+                                   const std::vector<Blocker>& blockers);
+    // The part of a photo box whose sample points decide the visibility.
+    static engine::Rect2 sample_box(const engine::Rect2& box);
 };
 
 }  // namespace glimmaro

@@ -13,9 +13,8 @@
 namespace glimmaro {
 namespace {
 
-engine::Value entry_for(const Fish& fish, const engine::Rect2& frame,
+engine::Value entry_for(const Fish& fish, const engine::Rect2& box, const engine::Rect2& frame,
                         const std::vector<OcclusionSampler::Blocker>* areas) {
-    const engine::Rect2 box = fish.world_rect();
     if (!box.intersects(frame)) {
         return nullptr;
     }
@@ -28,7 +27,7 @@ engine::Value entry_for(const Fish& fish, const engine::Rect2& frame,
     const double centering =
         PhotoScorer::centering_quality(PhotoScorer::offset_ratio_of(box, frame));
     const double visibility =
-        areas != nullptr ? OcclusionSampler::visibility_among(fish, *areas) : 1.0;
+        areas != nullptr ? OcclusionSampler::visibility_among(fish, box, *areas) : 1.0;
     const double pose = fish.brain ? fish.brain->pose_multiplier() * fish.brain->emergence() : 1.0;
     const double quality = PhotoScorer::combine(framing, centering, visibility, pose);
     const std::string grade = PhotoGrade::from_quality(quality);
@@ -66,13 +65,21 @@ engine::Value PhotoCapture::evaluate(const engine::Rect2& frame_world,
                                      const engine::PhysicsSpace* space,
                                      const std::vector<std::string>& known_species) {
     // The rectangle test first; then one area query covers every fish left.
-    std::vector<const Fish*> framed;
+    struct Framed {
+        const Fish* fish;
+        engine::Rect2 box;
+    };
+    std::vector<Framed> framed;
     engine::Rect2 region = frame_world;
     for (engine::Node* node : fish_nodes) {
         const auto* fish = dynamic_cast<const Fish*>(node);
-        if (fish != nullptr && fish->species && fish->world_rect().intersects(frame_world)) {
-            framed.push_back(fish);
-            region = region.merge(OcclusionSampler::sample_box(*fish).abs());
+        if (fish == nullptr || !fish->species) {
+            continue;
+        }
+        const engine::Rect2 box = fish->world_rect();
+        if (box.intersects(frame_world)) {
+            framed.push_back({fish, box});
+            region = region.merge(OcclusionSampler::sample_box(box).abs());
         }
     }
     std::vector<OcclusionSampler::Blocker> areas;
@@ -82,8 +89,9 @@ engine::Value PhotoCapture::evaluate(const engine::Rect2& frame_world,
 
     std::vector<engine::Value> kept;
     std::vector<const Fish*> kept_fish;
-    for (const Fish* fish : framed) {
-        engine::Value entry = entry_for(*fish, frame_world, space != nullptr ? &areas : nullptr);
+    for (const auto& [fish, box] : framed) {
+        engine::Value entry =
+            entry_for(*fish, box, frame_world, space != nullptr ? &areas : nullptr);
         if (entry.is_null()) {
             continue;
         }
