@@ -154,6 +154,9 @@ TEST_F(TauchgangTest, SwimToAFishTakeAGradedPhotoAndSurfaceWithEverythingBooked)
         frame();
     }
     release_keys();
+    // The frame of the shot, kept next to the test program for looking at.
+    std::filesystem::create_directories("screenshots");
+    canvas->write_screenshot(std::string("screenshots/tauchgang_") + kLevel + ".png");
     ASSERT_EQ(dive->photos().size(), 1u) << "no graded photo within a minute of swimming";
     const Value photo = dive->photos().front();
     const Value& entry = photo["entries"].front();
