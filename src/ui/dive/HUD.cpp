@@ -22,6 +22,7 @@
 #include "engine/text/Font.h"
 #include "progression/MissionTracker.h"
 #include "ui/Bilder.h"
+#include "ui/EinsteigerTour.h"
 #include "ui/UiTheme.h"
 #include "ui/dive/AuftragsBild.h"
 #include "ui/dive/CodexThumb.h"
@@ -341,7 +342,27 @@ void HUD::build_controls() {
     film_ = film;
 }
 
-void HUD::_erklaere_beim_ersten_mal() {}
+void HUD::_erklaere_beim_ersten_mal() {
+    const engine::Value steps = tour_schritte();
+    std::vector<EinsteigerTour::Schritt> folge;
+    for (const auto& s : steps) {
+        EinsteigerTour::Schritt step;
+        step.text = engine::as_text(engine::member(s, "text"));
+        const engine::Value& auf = engine::member(s, "auf");
+        if (auf.is_array() && auf.size() == 4) {
+            step.auf = EinsteigerTour::rechteck({engine::as_real(auf[0]), engine::as_real(auf[1]),
+                                                 engine::as_real(auf[2]), engine::as_real(auf[3])});
+        }
+        folge.push_back(std::move(step));
+    }
+    EinsteigerTour* tour = EinsteigerTour::zeige(*this, TOUR_ID, std::move(folge));
+    if (tour == nullptr) {
+        return;
+    }
+    tour_ = tour;
+    tour->schritt.connect(this, [this, steps](int index) { tour_schritt(steps, index); });
+    tour->tree_exiting.connect(this, [this]() { tour_vorbei(); });
+}
 
 engine::Value HUD::tour_schritte() const {
     const auto rect = [](const engine::Rect2& r) {

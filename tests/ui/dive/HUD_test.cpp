@@ -11,6 +11,7 @@
 #include "engine/render/CanvasLayer.h"
 #include "support/SpielWelt.h"
 #include "ui/Bilder.h"
+#include "ui/EinsteigerTour.h"
 #include "ui/dive/CodexThumb.h"
 #include "ui/dive/HudRegeln.h"
 
@@ -32,6 +33,8 @@ struct HudFixture : ::testing::Test {
             welt.fish(id, "haeufig", 10);
         }
         welt.load();
+        // The first-dive tour pauses the game; only its own tests let it come.
+        welt.daten()[EinsteigerTour::FELD] = Value{{HUD::TOUR_ID, true}};
     }
 
     HUD* make(int camera_level = 1) {
@@ -276,6 +279,21 @@ TEST_F(HudFixture, TourStepsPointAtTheDisplay) {
     hud->tour_vorbei();
     EXPECT_FALSE(hud->example_hint());
     EXPECT_EQ(hud->process_mode(), engine::ProcessMode::Inherit);
+}
+
+TEST_F(HudFixture, FirstDiveShowsTheTourOnceAndItHoldsThePause) {
+    welt.daten().erase(EinsteigerTour::FELD);
+    make();
+    frames(2);
+    EXPECT_TRUE(EinsteigerTour::laeuft(HUD::TOUR_ID));
+    EXPECT_TRUE(tree.is_paused());
+}
+
+TEST_F(HudFixture, SeenTourDoesNotComeAgain) {
+    make();
+    frames(3);
+    EXPECT_FALSE(EinsteigerTour::laeuft(HUD::TOUR_ID));
+    EXPECT_FALSE(tree.is_paused());
 }
 
 TEST_F(HudFixture, RightCornerCutOutMovesThePlaqueMargin) {
