@@ -129,6 +129,8 @@ TEST_F(TauchgangTest, SwimToAFishTakeAGradedPhotoAndSurfaceWithEverythingBooked)
     std::vector<Value> finished;
     bus->dive_finished.connect([&](const Value& r) { finished.push_back(r); });
 
+    // A returning player: the first-dive tour would pause this dive.
+    Registry::get<SaveSystem>()->data()["tour"] = Value{{HUD::TOUR_ID, true}};
     router->start_dive(kLevel);
     frame();
     DiveScene* dive = scene();

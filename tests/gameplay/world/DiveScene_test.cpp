@@ -14,6 +14,7 @@
 #include "core/PlaceholderScreen.h"
 #include "core/Registry.h"
 #include "core/RemoteValues.h"
+#include "core/SaveSystem.h"
 #include "core/SceneRouter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
@@ -53,6 +54,8 @@ protected:
         state = Registry::get<GameState>();
         router = Registry::get<SceneRouter>();
         bus = Registry::get<EventBus>();
+        // A returning player: the first-dive tour would pause these dives.
+        Registry::get<SaveSystem>()->data()["tour"] = Value{{"tauchgang", true}};
         bus->dive_finished.connect([this](const Value& r) {
             finished.push_back(r);
             paused_at_finish = tree.is_paused();
