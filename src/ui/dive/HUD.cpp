@@ -316,9 +316,13 @@ void HUD::build_controls() {
 
     auto* shutter = column->add_child(UiTheme::round_button("", kShutterDiameter, true));
     shutter->set_name("Ausloeser");
+    // Under the text of a shutter without its picture, the count moves lower
+    // so the two do not print over each other.
+    double film_drop = 12.0;
     if (auto face = optional_picture("ui_ausloeser")) {
         put_face(*shutter, std::move(face));
     } else {
+        film_drop = 42.0;
         shutter->set_text(engine::tr("UI_PHOTO"));
         shutter->set_modulate({1, 1, 1, 0.78f});
     }
@@ -333,7 +337,7 @@ void HUD::build_controls() {
 
     auto* film = shutter->add_child<engine::Label>("", "Film");
     film->set_anchors_preset(engine::LayoutPreset::FullRect);
-    film->set_offsets(0, 12, 0, 12);
+    film->set_offsets(0, film_drop, 0, film_drop);
     film->set_horizontal_alignment(engine::HAlign::Center);
     film->set_vertical_alignment(engine::VAlign::Center);
     film->set_font_size(34);
