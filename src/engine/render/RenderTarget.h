@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/image/Image.h"
 #include "engine/render/Texture.h"
@@ -10,7 +12,8 @@ namespace engine {
 
 // An off-screen picture to draw into: a framebuffer whose colour lands in a
 // Texture, multisampled where asked (drawing goes to a multisampled buffer
-// that `resolve` copies into the texture). Row 0 is the top row.
+// that `resolve` copies into the texture). Rows are kept bottom first, as in
+// the window; read-backs hand them over top first.
 class RenderTarget final {
 public:
     // Null when no GL context is current or the size is not positive.
@@ -39,6 +42,8 @@ public:
     // Waits for the GPU; asynchronous reads go through AsyncReadback.
     Image read_pixels(int x, int y, int width, int height) const;
     Image read_all() const { return read_pixels(0, 0, width_, height_); }
+    // Turns pixels read from GL (bottom row first) the other way up.
+    static void flip_rows(std::vector<std::uint8_t>& rgba, int width, int height);
 
 private:
     RenderTarget() = default;

@@ -166,7 +166,7 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
         }
         if (b.clip) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(b.clip->x, b.clip->y, b.clip->w, b.clip->h);
+            glScissor(b.clip->x, target.height() - b.clip->y - b.clip->h, b.clip->w, b.clip->h);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -184,46 +184,22 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
 
 void Renderer::present(const RenderTarget& source, int window_width, int window_height,
                        const PixelRect& d) {
-    // A textured quad rather than a blit: software rasterisers blit a flipped
-    // picture into the window many times slower than they draw one.
+    // Targets and the window both keep rows bottom first: a plain copy.
     source.resolve();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.resolved_framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, window_width, window_height);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // The window's row 0 is at the bottom, our pictures' at the top.
-    auto x0 = static_cast<float>(d.x);
-    auto x1 = static_cast<float>(d.x + d.w);
-    auto y0 = static_cast<float>(window_height - d.y);
-    auto y1 = static_cast<float>(window_height - d.y - d.h);
-    const Vertex quad[4] = {{x0, y0, 0, 0, 1, 1, 1, 1, 1},
-                            {x1, y0, 1, 0, 1, 1, 1, 1, 1},
-                            {x1, y1, 1, 1, 1, 1, 1, 1, 1},
-                            {x0, y1, 0, 1, 1, 1, 1, 1, 1}};
-    const std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(idx), idx, GL_STREAM_DRAW);
-    glUseProgram(default_shader_->program());
-    glUniform2f(default_shader_->uniform_location("u_screen_size"),
-                static_cast<float>(window_width), static_cast<float>(window_height));
-    glUniform1f(default_shader_->uniform_location("u_view_scale"), 1.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, source.texture()->id());
-    // Unscaled, nearest sampling is exact and takes the rasteriser's fast path.
+    bool covers = d.x <= 0 && d.y <= 0 && d.x + d.w >= window_width && d.y + d.h >= window_height;
+    if (!covers) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     bool same_size = d.w == source.width() && d.h == source.height();
-    GLint filter = same_size ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glBindVertexArray(0);
-    glEnable(GL_BLEND);
+    int y0 = window_height - d.y - d.h;
+    glBlitFramebuffer(0, 0, source.width(), source.height(), d.x, y0, d.x + d.w, y0 + d.h,
+                      GL_COLOR_BUFFER_BIT, same_size ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace engine

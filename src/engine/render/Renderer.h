@@ -36,7 +36,7 @@ public:
     // per view unit (shaders see positions in both).
     void draw(const FrameBatch& batch, RenderTarget& target, double view_scale = 1.0);
     // Copies `source` (resolved) stretched into a rectangle of the window's
-    // framebuffer (0), whose row 0 is at the bottom.
+    // framebuffer (0); `destination` is top-left based.
     void present(const RenderTarget& source, int window_width, int window_height,
                  const PixelRect& destination);
 

@@ -19,8 +19,8 @@ struct AtlasCopy {
     unsigned version = 0;
 };
 
-// A picture on the GPU: an RGBA8 GL texture with straight alpha, row 0 at the
-// top (v = 0), the same for uploaded pictures and render targets. Made and
+// A picture on the GPU: an RGBA8 GL texture with straight alpha. Uploaded
+// pictures keep row 0 at the top (v = 0); render targets keep GL's order. Made and
 // used on the main thread only; released with the GL context still current.
 class Texture final {
 public:
