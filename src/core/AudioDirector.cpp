@@ -23,13 +23,14 @@ constexpr const char* kMetaConnected = "_ton_verbunden";
 
 const engine::Value& audio_settings() {
     auto* save = Registry::get<SaveSystem>();
-    if (!save) return engine::as_dict(engine::Value());
+    if (!save)
+        return engine::as_dict(engine::Value());
     return engine::as_dict(engine::member(save->data(), "audio"));
 }
 
 double strength(const char* key) {
-    return std::clamp(engine::as_real(engine::member(audio_settings(), key), kDefaultStrength),
-                      0.0, 1.0);
+    return std::clamp(engine::as_real(engine::member(audio_settings(), key), kDefaultStrength), 0.0,
+                      1.0);
 }
 
 AudioDirector::Draw default_draw() {
@@ -45,14 +46,17 @@ AudioDirector::AudioDirector(engine::AudioMixer& mixer, bool stumm,
       folder_(audio_folder.empty() ? engine::packaged_path("assets/audio") : audio_folder),
       draw_(draw ? std::move(draw) : default_draw()),
       stumm_(stumm) {
-    for (auto& player : music_) player = std::make_unique<engine::AudioPlayer>(mixer_, "Musik");
+    for (auto& player : music_)
+        player = std::make_unique<engine::AudioPlayer>(mixer_, "Musik");
     ambience_ = std::make_unique<engine::AudioPlayer>(mixer_, "Effekte");
     ambience_->set_loop(true);
-    for (auto& player : effects_) player = std::make_unique<engine::AudioPlayer>(mixer_, "Effekte");
+    for (auto& player : effects_)
+        player = std::make_unique<engine::AudioPlayer>(mixer_, "Effekte");
 }
 
 AudioDirector::~AudioDirector() {
-    if (tree_) tree_->node_added.disconnect(node_added_);
+    if (tree_)
+        tree_->node_added.disconnect(node_added_);
 }
 
 void AudioDirector::start(engine::SceneTree* tree, PressSignal press_signal) {
@@ -60,25 +64,30 @@ void AudioDirector::start(engine::SceneTree* tree, PressSignal press_signal) {
     press_signal_ = std::move(press_signal);
     tree_ = tree;
     if (tree_ && press_signal_) {
-        node_added_ = tree_->node_added.connect([this](engine::Node* node) { on_node_added(node); });
+        node_added_ =
+            tree_->node_added.connect([this](engine::Node* node) { on_node_added(node); });
     }
 }
 
 void AudioDirector::on_node_added(engine::Node* node) {
-    if (node->has_meta(kMetaConnected)) return;
+    if (node->has_meta(kMetaConnected))
+        return;
     engine::Signal<>* pressed = press_signal_(node);
-    if (!pressed) return;
+    if (!pressed)
+        return;
     node->set_meta(kMetaConnected, true);
     engine::ObjectRef<engine::Node> button(node);
     pressed->connect(node, [this, button]() {
         const engine::Node* b = button.get();
-        if (!b) return;
+        if (!b)
+            return;
         if (!b->has_meta("ton")) {
             spiele_ton("knopf");
             return;
         }
         const std::string ton = engine::as_text(b->get_meta("ton"));
-        if (!ton.empty()) spiele_ton(ton);
+        if (!ton.empty())
+            spiele_ton(ton);
     });
 }
 
@@ -92,11 +101,19 @@ bool AudioDirector::effekte_an() const {
     return !stumm_ && engine::as_bool(engine::member(audio_settings(), "effekte"), true);
 }
 
-double AudioDirector::musik_staerke() const { return strength("musik_staerke"); }
-double AudioDirector::effekt_staerke() const { return strength("effekt_staerke"); }
+double AudioDirector::musik_staerke() const {
+    return strength("musik_staerke");
+}
+double AudioDirector::effekt_staerke() const {
+    return strength("effekt_staerke");
+}
 
-void AudioDirector::setze_musik(bool an) { store_setting("musik", an); }
-void AudioDirector::setze_effekte(bool an) { store_setting("effekte", an); }
+void AudioDirector::setze_musik(bool an) {
+    store_setting("musik", an);
+}
+void AudioDirector::setze_effekte(bool an) {
+    store_setting("effekte", an);
+}
 void AudioDirector::setze_musik_staerke(double wert) {
     store_setting("musik_staerke", std::clamp(wert, 0.0, 1.0));
 }
@@ -108,7 +125,8 @@ void AudioDirector::store_setting(const char* key, const engine::Value& value) {
     stumm_ = false;
     if (auto* save = Registry::get<SaveSystem>()) {
         engine::Value& doc = save->data();
-        if (!doc["audio"].is_object()) doc["audio"] = engine::Value::object();
+        if (!doc["audio"].is_object())
+            doc["audio"] = engine::Value::object();
         doc["audio"][key] = value;
         save->save_game();
     }
@@ -134,20 +152,24 @@ void AudioDirector::apply_buses() {
 
 std::vector<std::filesystem::path> AudioDirector::track_list(const std::string& name) const {
     const auto single = folder_ / ("musik_" + name + ".ogg");
-    if (engine::file_exists(single)) return {single};
+    if (engine::file_exists(single))
+        return {single};
     std::vector<std::filesystem::path> list;
     for (int i = 1;; ++i) {
         auto next = folder_ / ("musik_" + name + "_" + std::to_string(i) + ".mp3");
-        if (!engine::file_exists(next)) break;
+        if (!engine::file_exists(next))
+            break;
         list.push_back(std::move(next));
     }
     return list;
 }
 
 void AudioDirector::spiele_musik(const std::string& name) {
-    if (name == music_name_) return;
+    if (name == music_name_)
+        return;
     auto list = track_list(name);
-    if (list.empty()) return;
+    if (list.empty())
+        return;
     music_name_ = name;
     tracks_ = std::move(list);
     track_index_ = -1;
@@ -159,7 +181,8 @@ void AudioDirector::start_track() {
     int index = 0;
     if (n >= 2) {
         index = draw_(n);
-        if (index == track_index_) index = (index + 1 + draw_(n - 1)) % n;
+        if (index == track_index_)
+            index = (index + 1 + draw_(n - 1)) % n;
     }
     track_index_ = index;
 
@@ -179,12 +202,15 @@ void AudioDirector::tick(double delta) {
         start_track();
         return;
     }
-    if (fade_left_ <= 0.0) return;
+    if (fade_left_ <= 0.0)
+        return;
     fade_left_ = std::max(0.0, fade_left_ - delta);
     const float t = static_cast<float>(1.0 - fade_left_ / BLENDE);
     current.set_volume_db(STILLE_DB + (0.0f - STILLE_DB) * t);
-    if (old.is_playing()) old.set_volume_db(0.0f + (STILLE_DB - 0.0f) * t);
-    if (fade_left_ <= 0.0) old.stop();
+    if (old.is_playing())
+        old.set_volume_db(0.0f + (STILLE_DB - 0.0f) * t);
+    if (fade_left_ <= 0.0)
+        old.stop();
 }
 
 // --- effects and ambience ------------------------------------------------
@@ -199,7 +225,8 @@ float AudioDirector::effekt_versatz_db(const std::string& name) {
 
 std::optional<std::filesystem::path> AudioDirector::effect_file(const std::string& name) {
     auto it = effect_files_.find(name);
-    if (it != effect_files_.end()) return it->second;
+    if (it != effect_files_.end())
+        return it->second;
     std::optional<std::filesystem::path> found;
     for (const char* ending : {"wav", "ogg"}) {
         auto path = folder_ / ("ton_" + name + "." + ending);
@@ -214,7 +241,8 @@ std::optional<std::filesystem::path> AudioDirector::effect_file(const std::strin
 
 void AudioDirector::spiele_ton(const std::string& name, float tonhoehe, float lautstaerke) {
     const auto file = effect_file(name);
-    if (!file) return;
+    if (!file)
+        return;
     engine::AudioPlayer* chosen = nullptr;
     for (auto& player : effects_) {
         if (!player->is_playing()) {
@@ -224,7 +252,8 @@ void AudioDirector::spiele_ton(const std::string& name, float tonhoehe, float la
     }
     if (!chosen) {
         for (auto& player : effects_) {
-            if (!chosen || player->position() > chosen->position()) chosen = player.get();
+            if (!chosen || player->position() > chosen->position())
+                chosen = player.get();
         }
     }
     chosen->set_sound(cache_.get(*file));
@@ -234,7 +263,8 @@ void AudioDirector::spiele_ton(const std::string& name, float tonhoehe, float la
 }
 
 void AudioDirector::starte_atmo(const std::string& name, float lautstaerke) {
-    if (name == ambience_name_ && ambience_->is_playing()) return;
+    if (name == ambience_name_ && ambience_->is_playing())
+        return;
     const auto file = effect_file("atmo_" + name);
     if (!file) {
         stoppe_atmo();

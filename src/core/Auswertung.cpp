@@ -10,12 +10,13 @@ namespace glimmaro {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> VERBOTEN = {"name", "spitzname", "profil",    "foto",
+constexpr std::array<std::string_view, 7> VERBOTEN = {"name", "spitzname",  "profil", "foto",
                                                       "bild", "id_spieler", "email"};
 
 bool is_forbidden(std::string_view key) {
     for (auto word : VERBOTEN) {
-        if (word == key) return true;
+        if (word == key)
+            return true;
     }
     return false;
 }
@@ -26,7 +27,8 @@ std::string cut_characters(const std::string& text, std::size_t max_chars) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if ((byte & 0xC0) != 0x80) {
-            if (chars == max_chars) return text.substr(0, i);
+            if (chars == max_chars)
+                return text.substr(0, i);
             ++chars;
         }
     }
@@ -44,20 +46,25 @@ Auswertung::Auswertung(platform::AnalyticsComponents components)
     : components_(std::move(components)) {}
 
 void Auswertung::start() {
-    if (!components_.core) return;
+    if (!components_.core)
+        return;
     components_.core->start([this](bool success) { on_core_initialized(success); });
 }
 
 void Auswertung::on_core_initialized(bool success) {
-    if (!success) return;
-    if (components_.analytics) components_.analytics->start();
-    if (components_.crash_reports) components_.crash_reports->start();
+    if (!success)
+        return;
+    if (components_.analytics)
+        components_.analytics->start();
+    if (components_.crash_reports)
+        components_.crash_reports->start();
     bereit_ = true;
     apply_consent();
 }
 
 void Auswertung::apply_consent() {
-    if (!bereit_) return;
+    if (!bereit_)
+        return;
     const bool ja = erlaubt();
     if (components_.analytics) {
         components_.analytics->set_consent({{"analytics_storage", ja ? "granted" : "denied"},
@@ -66,13 +73,16 @@ void Auswertung::apply_consent() {
                                             {"ad_personalization", "denied"}});
         components_.analytics->set_collection_enabled(ja);
     }
-    if (components_.crash_reports) components_.crash_reports->set_collection_enabled(ja);
+    if (components_.crash_reports)
+        components_.crash_reports->set_collection_enabled(ja);
 }
 
 void Auswertung::melden(const std::string& ereignis, const engine::Value& werte) {
-    if (!erlaubt()) return;
+    if (!erlaubt())
+        return;
     const auto cleaned = bereinigen(werte);
-    if (bereit_ && components_.analytics) components_.analytics->log_event(ereignis, cleaned);
+    if (bereit_ && components_.analytics)
+        components_.analytics->log_event(ereignis, cleaned);
 }
 
 bool Auswertung::frage_offen() const {
@@ -97,7 +107,8 @@ platform::AnalyticsValues Auswertung::bereinigen(const engine::Value& werte) {
     platform::AnalyticsValues cleaned;
     for (auto it = engine::as_dict(werte).begin(); it != engine::as_dict(werte).end(); ++it) {
         const std::string& key = it.key();
-        if (is_forbidden(key)) continue;
+        if (is_forbidden(key))
+            continue;
         const engine::Value& value = it.value();
         if (value.is_boolean()) {
             cleaned[key] = std::int64_t{value.get<bool>() ? 1 : 0};

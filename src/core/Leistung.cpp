@@ -18,14 +18,18 @@ LeistungsFenster* g_fenster = nullptr;
 int g_stufe = -1;
 std::optional<std::filesystem::path> g_file;
 
-double round1(double v) { return std::round(v * 10.0) / 10.0; }
+double round1(double v) {
+    return std::round(v * 10.0) / 10.0;
+}
 
 // The file, or nullopt when it is missing, unreadable or of another version.
 std::optional<engine::ConfigFile> read_valid_file() {
     engine::ConfigFile cfg;
-    if (!engine::file_exists(Leistung::file()) || !cfg.load(Leistung::file())) return std::nullopt;
+    if (!engine::file_exists(Leistung::file()) || !cfg.load(Leistung::file()))
+        return std::nullopt;
     const auto version = engine::as_int(cfg.get(Leistung::kSection, "version", 1), 1);
-    if (version != Leistung::MESS_VERSION) return std::nullopt;
+    if (version != Leistung::MESS_VERSION)
+        return std::nullopt;
     return cfg;
 }
 
@@ -41,11 +45,17 @@ int whole_number(const std::string& text) {
 
 }  // namespace
 
-void Leistung::set_file(const std::filesystem::path& path) { g_file = path; }
+void Leistung::set_file(const std::filesystem::path& path) {
+    g_file = path;
+}
 
-std::filesystem::path Leistung::file() { return g_file ? *g_file : engine::user_path(kFile); }
+std::filesystem::path Leistung::file() {
+    return g_file ? *g_file : engine::user_path(kFile);
+}
 
-int Leistung::aktuelle_stufe() { return g_stufe; }
+int Leistung::aktuelle_stufe() {
+    return g_stufe;
+}
 
 void Leistung::anwenden(LeistungsFenster& fenster) {
     g_fenster = &fenster;
@@ -61,30 +71,35 @@ void Leistung::anwenden(LeistungsFenster& fenster) {
 
 void Leistung::apply(int stufe) {
     g_stufe = stufe;
-    if (!g_fenster) return;
+    if (!g_fenster)
+        return;
     g_fenster->set_max_fps(HOECHSTENS_BILDER);
     g_fenster->set_render_at_base_size(stufe >= 2);
 }
 
 void Leistung::messen_lassen(engine::Node& parent) {
     std::int64_t messungen = 0;
-    if (auto cfg = read_valid_file()) messungen = engine::as_int(cfg->get(kSection, "messungen", 1), 1);
-    if (messungen >= MESSUNGEN) return;
+    if (auto cfg = read_valid_file())
+        messungen = engine::as_int(cfg->get(kSection, "messungen", 1), 1);
+    if (messungen >= MESSUNGEN)
+        return;
     const bool mobile = g_fenster && g_fenster->is_mobile();
-    if (!mobile && env("GLIMMARO_LEISTUNG_MESSEN").empty()) return;
+    if (!mobile && env("GLIMMARO_LEISTUNG_MESSEN").empty())
+        return;
     parent.add_child<Leistungsmessung>();
 }
 
 int Leistung::stufe_fuer(double bilder_je_sekunde, double bildschirm_hz, std::int64_t schirm_pixel,
                          std::int64_t spiel_pixel) {
     const double ziel = bildschirm_hz > 1.0 ? bildschirm_hz : 60.0;
-    if (bilder_je_sekunde >= MINDEST_60 &&
-        (ziel <= 61.0 || bilder_je_sekunde >= FLUESSIG * ziel)) {
+    if (bilder_je_sekunde >= MINDEST_60 && (ziel <= 61.0 || bilder_je_sekunde >= FLUESSIG * ziel)) {
         return 0;
     }
-    if (bilder_je_sekunde >= SPAR_UNTER) return 1;
+    if (bilder_je_sekunde >= SPAR_UNTER)
+        return 1;
     const auto grenze = static_cast<std::int64_t>(static_cast<double>(spiel_pixel) * PIXEL_FAKTOR);
-    if (schirm_pixel > grenze) return 2;
+    if (schirm_pixel > grenze)
+        return 2;
     return 1;
 }
 
@@ -101,8 +116,8 @@ void Leistung::auswerten(double bilder_je_sekunde) {
     }
     const auto window_w = static_cast<std::int64_t>(window.x);
     const auto window_h = static_cast<std::int64_t>(window.y);
-    const int stufe = stufe_fuer(best, hz, window_w * window_h,
-                                 static_cast<std::int64_t>(view.x * view.y));
+    const int stufe =
+        stufe_fuer(best, hz, window_w * window_h, static_cast<std::int64_t>(view.x * view.y));
 
     char schirm[48];
     std::snprintf(schirm, sizeof schirm, "%lldx%lld", static_cast<long long>(window_w),
@@ -124,9 +139,11 @@ void Leistung::auswerten(double bilder_je_sekunde) {
 Leistungsmessung::Leistungsmessung() : engine::Node("Leistungsmessung") {}
 
 void Leistungsmessung::process(double delta) {
-    if (done_) return;
+    if (done_)
+        return;
     elapsed_ += delta;
-    if (elapsed_ < Leistung::VORLAUF) return;
+    if (elapsed_ < Leistung::VORLAUF)
+        return;
     if (delta > Leistung::HAENGER) {
         frames_ = 0;
         measured_ = 0.0;

@@ -48,8 +48,8 @@ public:
     static void anwenden(LeistungsFenster& fenster);
     // Adds the measuring node under `parent` when a measurement is due.
     static void messen_lassen(engine::Node& parent);
-    static int stufe_fuer(double bilder_je_sekunde, double bildschirm_hz,
-                          std::int64_t schirm_pixel, std::int64_t spiel_pixel);
+    static int stufe_fuer(double bilder_je_sekunde, double bildschirm_hz, std::int64_t schirm_pixel,
+                          std::int64_t spiel_pixel);
 
     // The level in force now (-1 when none is known).
     static int aktuelle_stufe();

@@ -17,7 +17,8 @@ public:
     static T* get(const std::string& name) {
         auto& slots = table();
         auto it = slots.find(name);
-        if (it == slots.end() || it->second.type != std::type_index(typeid(T))) return nullptr;
+        if (it == slots.end() || it->second.type != std::type_index(typeid(T)))
+            return nullptr;
         return static_cast<T*>(it->second.object.get());
     }
 

@@ -20,7 +20,8 @@ void SafeArea::messen(const SafeAreaReading& reading) {
         return;
     }
     const engine::Vec2 screen = reading.screen_pixels;
-    if (screen.x <= 0.0 || screen.y <= 0.0 || reading.visible_view.x <= 0.0) return;
+    if (screen.x <= 0.0 || screen.y <= 0.0 || reading.visible_view.x <= 0.0)
+        return;
 
     const double sx = reading.visible_view.x / screen.x;
     const double sy = reading.visible_view.y / screen.y;

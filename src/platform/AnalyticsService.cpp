@@ -19,7 +19,8 @@ public:
     void set_consent(const std::map<std::string, std::string>& consent) override {
         std::ostringstream line;
         line << "[Auswertung] Einwilligung:";
-        for (const auto& [type, state] : consent) line << ' ' << type << '=' << state;
+        for (const auto& [type, state] : consent)
+            line << ' ' << type << '=' << state;
         engine::log_info(line.str());
     }
     void set_collection_enabled(bool on) override {
@@ -39,7 +40,8 @@ public:
 }  // namespace
 
 AnalyticsComponents desktop_analytics(bool log_only) {
-    if (!log_only) return {};
+    if (!log_only)
+        return {};
     return {std::make_shared<LoggingCore>(), std::make_shared<LoggingEvents>(), nullptr};
 }
 

@@ -61,7 +61,8 @@ protected:
 TEST(AuswertungClean, DropsPersonalValuesAndSimplifiesTheRest) {
     const auto cleaned = Auswertung::bereinigen(engine::Value::parse(
         R"({"name": "Ada", "punkte": 120, "phantom": true, "schnitt": 0.5,
-            "welt": ")" + std::string(150, 'w') + R"(", "liste": [1, 2], "email": "x"})"));
+            "welt": ")" +
+        std::string(150, 'w') + R"(", "liste": [1, 2], "email": "x"})"));
     EXPECT_EQ(cleaned.count("name"), 0u);
     EXPECT_EQ(cleaned.count("email"), 0u);
     EXPECT_EQ(std::get<std::int64_t>(cleaned.at("punkte")), 120);
@@ -73,7 +74,8 @@ TEST(AuswertungClean, DropsPersonalValuesAndSimplifiesTheRest) {
 
 TEST(AuswertungClean, CutsByCharactersNotBytes) {
     std::string umlauts;
-    for (int i = 0; i < 120; ++i) umlauts += "\xc3\xa4";  // ä
+    for (int i = 0; i < 120; ++i)
+        umlauts += "\xc3\xa4";  // ä
     const auto cleaned = Auswertung::bereinigen({{"ort", umlauts}});
     EXPECT_EQ(std::get<std::string>(cleaned.at("ort")).size(), 200u);
 }

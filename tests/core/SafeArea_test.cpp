@@ -22,8 +22,8 @@ TEST(SafeArea, PhoneMarginsKeepTheMinimums) {
         double expected_left;
     };
     for (const Case c : {Case{175.0, 140.0}, Case{37.5, 115.0}}) {
-        SafeAreaReading reading{true, {2400, 1080}, {c.left_px, 0, 2400 - 2 * c.left_px, 1000},
-                                {1920, 864}};
+        SafeAreaReading reading{
+            true, {2400, 1080}, {c.left_px, 0, 2400 - 2 * c.left_px, 1000}, {1920, 864}};
         area.messen(reading);
         EXPECT_DOUBLE_EQ(area.links(), c.expected_left);
         EXPECT_DOUBLE_EQ(area.links_gemeldet(), c.left_px * 0.8);

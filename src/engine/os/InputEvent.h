@@ -38,18 +38,19 @@ public:
     static constexpr unsigned kAlt = 4;
 
     Type type = Type::PointerMotion;
-    Vec2 position;      // pointer events and wheel: where, in window pixels
-    Vec2 relative;      // motion: change since the last event
-    Vec2 wheel;         // wheel: steps, +y away from the user
-    Vec2 size;          // resize: new window size in pixels
-    int button = 0;     // MouseButton: 2 middle, 3 right, 4/5 extra
+    Vec2 position;         // pointer events and wheel: where, in window pixels
+    Vec2 relative;         // motion: change since the last event
+    Vec2 wheel;            // wheel: steps, +y away from the user
+    Vec2 size;             // resize: new window size in pixels
+    int button = 0;        // MouseButton: 2 middle, 3 right, 4/5 extra
     bool pressed = false;  // press state for PointerMotion, MouseButton, Key
     bool touch = false;    // pointer events from a finger
     bool echo = false;     // key repeat
     std::int32_t key = 0;  // Key: the SDL key code
     unsigned modifiers = 0;
-    std::string action;  // Key: "ui_left", "ui_right", "ui_up", "ui_down", "ui_accept", "ui_cancel" or ""
-    std::string text;    // Text: UTF-8
+    std::string
+        action;  // Key: "ui_left", "ui_right", "ui_up", "ui_down", "ui_accept", "ui_cancel" or ""
+    std::string text;  // Text: UTF-8
 
     static InputEvent pointer(Type type, Vec2 position, bool touch = false);
     static InputEvent key_event(std::int32_t key, bool pressed, bool echo = false);

@@ -120,8 +120,8 @@ std::vector<InputEvent> InputTranslator::translate(const SDL_Event& event) {
 }
 
 std::vector<InputEvent> InputTranslator::translate_key(const SDL_KeyboardEvent& event) {
-    InputEvent e = InputEvent::key_event(event.keysym.sym, event.type == SDL_KEYDOWN,
-                                         event.repeat != 0);
+    InputEvent e =
+        InputEvent::key_event(event.keysym.sym, event.type == SDL_KEYDOWN, event.repeat != 0);
     e.modifiers = modifiers_of(event.keysym.mod);
     bool back_key = event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK;
     if (back_key && e.pressed && !e.echo) {

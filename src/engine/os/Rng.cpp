@@ -56,7 +56,8 @@ std::int64_t Rng::randi_range(std::int64_t from, std::int64_t to) {
 double Rng::randfn(double mean, double deviation) {
     double u1 = 1.0 - randf();  // (0, 1]: the log stays finite
     double u2 = randf();
-    return mean + deviation * std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
+    return mean +
+           deviation * std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
 }
 
 }  // namespace engine

@@ -35,8 +35,8 @@ class DiveWorld : public engine::Node2D {
 public:
     // `dive_seed` seeds the per-dive generator (ground props, silhouette
     // schools, whirlpools); `content` may be null (no stationary places).
-    DiveWorld(std::shared_ptr<const WorldData> world, engine::Value biome,
-              const ContentDB* content, std::uint64_t dive_seed);
+    DiveWorld(std::shared_ptr<const WorldData> world, engine::Value biome, const ContentDB* content,
+              std::uint64_t dive_seed);
     ~DiveWorld() override;
 
     static std::uint64_t welt_seed(const std::string& level_id);
