@@ -110,8 +110,6 @@ void PlaceholderScreen::draw(engine::DrawList& list) {
 bool PlaceholderScreen::unhandled_input(const engine::InputEvent& event) {
     if (event.type != engine::InputEvent::Type::Key || !event.pressed || event.echo)
         return false;
-    if (event.action == "ui_cancel")
-        return press("zurueck");
     const std::int32_t index = event.key - '1';
     if (index < 0 || index >= static_cast<std::int32_t>(ways_.size()) || index > 8)
         return false;

@@ -4,7 +4,8 @@
 // screen id, the hand-over values it was opened with and the ways on that
 // the real screen will offer (back first), so the road through the router
 // can be walked and tested before the real screens exist. It draws its text
-// on plain water; the keys 1 to 9 take the ways, Escape the way back.
+// on plain water; the keys 1 to 9 take the ways (Escape is the back request,
+// which opens the quit question).
 
 #include <functional>
 #include <string>

@@ -219,9 +219,12 @@ TEST_F(SceneRouterTest, KeysTakeTheWaysOfAStandIn) {
     ASSERT_EQ(screen_id(), "main_menu");
     tree.push_input(engine::InputEvent::key_event('1', true));
     EXPECT_EQ(screen_id(), "world_map");
+    // Escape is the back request, which only the quit question answers.
     auto escape = engine::InputEvent::key_event(27, true);
     escape.action = "ui_cancel";
     tree.push_input(escape);
+    EXPECT_EQ(screen_id(), "world_map");
+    tree.push_input(engine::InputEvent::key_event('1', true));  // the way back
     EXPECT_EQ(screen_id(), "main_menu");
     tree.push_input(engine::InputEvent::key_event('9', true));  // no ninth way
     EXPECT_EQ(screen_id(), "main_menu");
