@@ -10,17 +10,17 @@
 namespace engine {
 
 std::shared_ptr<PcmBuffer> WavDecoder::load(const std::filesystem::path& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &data, &length)) {
         log_warning("[Audio] Keine lesbare WAV-Datei: " + path.string() + " (" + SDL_GetError() +
                     ")");
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec.freq) <
-        0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 2,
+                          format.freq) < 0) {
         SDL_FreeWAV(data);
         log_warning("[Audio] WAV-Format nicht umwandelbar: " + path.string());
         return nullptr;
@@ -37,7 +37,7 @@ std::shared_ptr<PcmBuffer> WavDecoder::load(const std::filesystem::path& path) {
     }
     const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
     auto pcm = std::make_shared<PcmBuffer>();
-    pcm->sample_rate = spec.freq;
+    pcm->sample_rate = format.freq;
     pcm->samples.resize(bytes / sizeof(float) / 2 * 2);
     std::memcpy(pcm->samples.data(), work.data(), pcm->samples.size() * sizeof(float));
     return pcm;

@@ -8,18 +8,11 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/io/TextLines.h"
 
 namespace engine {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
 
 bool valid_name(std::string_view name, bool is_section) {
     if (is_section ? name != trim(name) : (name.empty() || name != trim(name)))
@@ -162,15 +155,10 @@ void ConfigFile::parse(std::string_view text, std::string_view origin) {
     clear();
     std::string section;
     bool in_broken_section = false;
-    std::size_t line_no = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const auto line = trim(text.substr(start, end - start));
-        start = end + 1;
-        ++line_no;
+    const std::vector<std::string_view> lines = trimmed_lines(text);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        const std::size_t line_no = index + 1;
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
         auto broken = [&](std::string_view why) {

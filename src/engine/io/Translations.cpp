@@ -5,6 +5,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/io/TextLines.h"
 
 namespace engine {
 
@@ -15,14 +16,6 @@ constexpr std::uintmax_t kMaxPoBytes = 8 * 1024 * 1024;
 Translations*& active_slot() {
     static Translations* slot = nullptr;
     return slot;
-}
-
-std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
 }
 
 // "de-DE.UTF-8@euro" -> "de_DE"; nullopt for anything that is no locale
@@ -206,15 +199,10 @@ Translations::Catalog Translations::parse_po(std::string_view text, std::string_
         field = nullptr;
     };
 
-    std::size_t line_no = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const auto line = trim(text.substr(start, end - start));
-        start = end + 1;
-        ++line_no;
+    const std::vector<std::string_view> lines = trimmed_lines(text);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        const std::size_t line_no = index + 1;
         auto broken = [&] {
             log_warning("[Sprache] " + std::string(origin) + ":" + std::to_string(line_no) +
                         ": unlesbare Zeile, Eintrag ignoriert");
