@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "content/ContentDB.h"
 #include "core/Registry.h"
@@ -13,39 +15,57 @@
 namespace glimmaro {
 namespace {
 
-engine::Value entry_for(const Fish& fish, const engine::Rect2& box, const engine::Rect2& frame,
-                        const std::vector<OcclusionSampler::Blocker>* areas) {
-    if (!box.intersects(frame)) {
-        return nullptr;
+// One fish's scores; only the best shot of each species becomes a record.
+struct Shot {
+    const Fish* fish = nullptr;
+    double coverage = 0.0;
+    double visibility = 0.0;
+    double framing = 0.0;
+    double centering = 0.0;
+    double pose = 0.0;
+    double quality = 0.0;
+    std::string grade;
+    std::int64_t points = 0;
+};
+
+std::optional<Shot> shot_of(const Fish& fish, const engine::Rect2& box, const engine::Rect2& frame,
+                            const std::vector<OcclusionSampler::Blocker>* areas) {
+    Shot shot;
+    shot.fish = &fish;
+    shot.coverage = PhotoScorer::coverage_of(box, frame);
+    shot.framing =
+        PhotoScorer::framing_quality(PhotoScorer::containment_of(box, frame), shot.coverage);
+    if (shot.framing <= 0.0) {
+        return std::nullopt;
     }
-    const double coverage = PhotoScorer::coverage_of(box, frame);
-    const double containment = PhotoScorer::containment_of(box, frame);
-    const double framing = PhotoScorer::framing_quality(containment, coverage);
-    if (framing <= 0.0) {
-        return nullptr;
-    }
-    const double centering =
-        PhotoScorer::centering_quality(PhotoScorer::offset_ratio_of(box, frame));
-    const double visibility =
+    shot.centering = PhotoScorer::centering_quality(PhotoScorer::offset_ratio_of(box, frame));
+    shot.visibility =
         areas != nullptr ? OcclusionSampler::visibility_among(fish, box, *areas) : 1.0;
-    const double pose = fish.brain ? fish.brain->pose_multiplier() * fish.brain->emergence() : 1.0;
-    const double quality = PhotoScorer::combine(framing, centering, visibility, pose);
-    const std::string grade = PhotoGrade::from_quality(quality);
-    if (grade == PhotoGrade::KEINE) {
-        return nullptr;
+    shot.pose = fish.brain ? fish.brain->pose_multiplier() * fish.brain->emergence() : 1.0;
+    shot.quality = PhotoScorer::combine(shot.framing, shot.centering, shot.visibility, shot.pose);
+    shot.grade = PhotoGrade::from_quality(shot.quality);
+    if (shot.grade == PhotoGrade::KEINE) {
+        return std::nullopt;
     }
+    return shot;
+}
+
+engine::Value record_of(const Shot& shot, bool first_time) {
+    const FishSpecies& species = *shot.fish->species;
     engine::Value entry = engine::Value::object();
-    entry["fish_id"] = fish.species->id;
-    entry["name_key"] = fish.species->name_key;
-    entry["rarity"] = fish.species->rarity;
-    entry["variant"] = fish.variant;
-    entry["coverage"] = coverage;
-    entry["visibility"] = visibility;
-    entry["framing"] = framing;
-    entry["centering"] = centering;
-    entry["pose"] = pose;
-    entry["quality"] = quality;
-    entry["grade"] = grade;
+    entry["fish_id"] = species.id;
+    entry["name_key"] = species.name_key;
+    entry["rarity"] = species.rarity;
+    entry["variant"] = shot.fish->variant;
+    entry["coverage"] = shot.coverage;
+    entry["visibility"] = shot.visibility;
+    entry["framing"] = shot.framing;
+    entry["centering"] = shot.centering;
+    entry["pose"] = shot.pose;
+    entry["quality"] = shot.quality;
+    entry["grade"] = shot.grade;
+    entry["first_time"] = first_time;
+    entry["points"] = shot.points;
     return entry;
 }
 
@@ -87,47 +107,42 @@ engine::Value PhotoCapture::evaluate(const engine::Rect2& frame_world,
         areas = OcclusionSampler::blockers(*space, region);
     }
 
-    std::vector<engine::Value> kept;
-    std::vector<const Fish*> kept_fish;
+    std::vector<Shot> kept;
     for (const auto& [fish, box] : framed) {
-        engine::Value entry =
-            entry_for(*fish, box, frame_world, space != nullptr ? &areas : nullptr);
-        if (entry.is_null()) {
+        std::optional<Shot> shot =
+            shot_of(*fish, box, frame_world, space != nullptr ? &areas : nullptr);
+        if (!shot) {
             continue;
         }
-        auto same = std::find_if(kept.begin(), kept.end(), [&](const engine::Value& e) {
-            return e["fish_id"] == entry["fish_id"];
+        // Of equal qualities the shot met first stays.
+        auto same = std::find_if(kept.begin(), kept.end(), [&](const Shot& k) {
+            return k.fish->species->id == fish->species->id;
         });
         if (same == kept.end()) {
-            kept.push_back(std::move(entry));
-            kept_fish.push_back(fish);
-        } else if (entry["quality"].get<double>() > (*same)["quality"].get<double>()) {
-            kept_fish[static_cast<std::size_t>(same - kept.begin())] = fish;
-            *same = std::move(entry);
+            kept.push_back(std::move(*shot));
+        } else if (shot->quality > same->quality) {
+            *same = std::move(*shot);
         }
     }
 
     std::int64_t base_points = 0;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        engine::Value& entry = kept[i];
-        const std::string id = entry["fish_id"].get<std::string>();
-        entry["first_time"] =
-            std::find(known_species.begin(), known_species.end(), id) == known_species.end();
-        const std::int64_t points = PhotoScorer::points_for(base_points_of(id, *kept_fish[i]),
-                                                            entry["grade"].get<std::string>());
-        entry["points"] = points;
-        base_points += points;
+    for (Shot& shot : kept) {
+        shot.points =
+            PhotoScorer::points_for(base_points_of(shot.fish->species->id, *shot.fish), shot.grade);
+        base_points += shot.points;
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const engine::Value& a, const engine::Value& b) {
-        return a["points"].get<std::int64_t>() > b["points"].get<std::int64_t>();
-    });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const Shot& a, const Shot& b) { return a.points > b.points; });
 
     const auto distinct = static_cast<std::int64_t>(kept.size());
     const double bonus = PhotoScorer::multi_species_bonus(distinct);
     engine::Value result = engine::Value::object();
     result["entries"] = engine::Value::array();
-    for (engine::Value& entry : kept) {
-        result["entries"].push_back(std::move(entry));
+    for (const Shot& shot : kept) {
+        const std::string& id = shot.fish->species->id;
+        const bool first_time =
+            std::find(known_species.begin(), known_species.end(), id) == known_species.end();
+        result["entries"].push_back(record_of(shot, first_time));
     }
     result["distinct_species"] = distinct;
     result["bonus"] = bonus;
