@@ -14,6 +14,10 @@ Transform2D::Transform2D(double rotation_, Vec2 position) {
 }
 
 Transform2D Transform2D::from_parts(Vec2 position, double rotation_, Vec2 scale) {
+    // Most nodes are not turned; cos(0) and sin(0) are exact, so skip them.
+    if (rotation_ == 0.0) {
+        return {{scale.x, 0}, {0, scale.y}, position};
+    }
     Transform2D t(rotation_, position);
     t.x *= scale.x;
     t.y *= scale.y;
