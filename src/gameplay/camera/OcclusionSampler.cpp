@@ -13,18 +13,25 @@ engine::Rect2 OcclusionSampler::sample_box(const engine::Rect2& box) {
 }
 
 std::vector<OcclusionSampler::Blocker> OcclusionSampler::blockers(const engine::PhysicsSpace& space,
-                                                                  const engine::Rect2& region) {
-    engine::PhysicsSpace::Query query;
-    query.collision_mask = LAYER_FISH_BODY | LAYER_OCCLUDER;
-    // No cap: a crowd of fish must not push out the kelp in front of them.
-    query.max_results = 0;
+                                                                  const engine::Rect2& region,
+                                                                  double above_depth) {
+    // Every tagged area of the canvas, uncapped: a crowd of fish must not push
+    // out the kelp in front of them. The depth is read before any geometry,
+    // since most areas (fish of the framed fish's own layer) can hide nothing.
+    const engine::Rect2 wanted = region.abs();
     std::vector<Blocker> out;
-    for (const engine::Area2D* area :
-         space.intersect_shape(engine::Shape2D::rectangle(region.abs()), {}, query)) {
+    for (const engine::Area2D* area : space.areas(nullptr)) {
+        if ((area->collision_layer() & (LAYER_FISH_BODY | LAYER_OCCLUDER)) == 0 ||
+            !area->is_monitorable() || area->shape_count() == 0) {
+            continue;
+        }
         const engine::Value depth = area->get_meta("depth_layer");
-        if (depth.is_number()) {
-            out.push_back(
-                {area, area->global_bounds(), depth.get<double>(), area->global_shapes()});
+        if (!depth.is_number() || depth.get<double>() <= above_depth) {
+            continue;
+        }
+        const engine::Rect2 bounds = area->global_bounds();
+        if (bounds.intersects(wanted, true)) {
+            out.push_back({area, bounds, depth.get<double>(), area->global_shapes()});
         }
     }
     return out;

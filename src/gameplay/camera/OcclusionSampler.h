@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Rect2.h"
@@ -31,9 +32,11 @@ public:
         double depth = 0.0;
         std::vector<engine::Shape2D::Placed> shapes;
     };
-    // Every tagged area that meets `region`, so one query serves a photo.
-    static std::vector<Blocker> blockers(const engine::PhysicsSpace& space,
-                                         const engine::Rect2& region);
+    // Every tagged area deeper than `above_depth` whose box meets `region`,
+    // so one pass serves a photo. Points are tested against the shapes later.
+    static std::vector<Blocker> blockers(
+        const engine::PhysicsSpace& space, const engine::Rect2& region,
+        double above_depth = -std::numeric_limits<double>::infinity());
     // `box` is the fish's photo box.
     static double visibility_among(const Fish& fish, const engine::Rect2& box,
                                    const std::vector<Blocker>& blockers);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -91,6 +92,7 @@ engine::Value PhotoCapture::evaluate(const engine::Rect2& frame_world,
     };
     std::vector<Framed> framed;
     engine::Rect2 region = frame_world;
+    double shallowest = std::numeric_limits<double>::infinity();
     for (engine::Node* node : fish_nodes) {
         const auto* fish = dynamic_cast<const Fish*>(node);
         if (fish == nullptr || !fish->species) {
@@ -99,12 +101,13 @@ engine::Value PhotoCapture::evaluate(const engine::Rect2& frame_world,
         const engine::Rect2 box = fish->world_rect();
         if (box.intersects(frame_world)) {
             framed.push_back({fish, box});
+            shallowest = std::min(shallowest, fish->depth_layer);
             region = region.merge(OcclusionSampler::sample_box(box).abs());
         }
     }
     std::vector<OcclusionSampler::Blocker> areas;
     if (space != nullptr && !framed.empty()) {
-        areas = OcclusionSampler::blockers(*space, region);
+        areas = OcclusionSampler::blockers(*space, region, shallowest);
     }
 
     std::vector<Shot> kept;
