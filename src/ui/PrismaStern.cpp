@@ -7,39 +7,6 @@
 
 namespace glimmaro {
 
-namespace {
-
-engine::Color aus_hsv(double h, double s, double v, double a) {
-    const double sektor = h * 6.0;
-    const int i = static_cast<int>(std::floor(sektor)) % 6;
-    const double f = sektor - std::floor(sektor);
-    const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    double r = v, g = t, b = p;
-    switch (i) {
-        case 1:
-            r = q, g = v, b = p;
-            break;
-        case 2:
-            r = p, g = v, b = t;
-            break;
-        case 3:
-            r = p, g = q, b = v;
-            break;
-        case 4:
-            r = t, g = p, b = v;
-            break;
-        case 5:
-            r = v, g = p, b = q;
-            break;
-        default:
-            break;
-    }
-    return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
-            static_cast<float>(a)};
-}
-
-}  // namespace
-
 std::vector<engine::Vec2> PrismaStern::sternpunkte(engine::Vec2 mitte, double radius) {
     std::vector<engine::Vec2> punkte;
     punkte.reserve(10);
@@ -55,7 +22,7 @@ engine::Color PrismaStern::randfarbe(int i, double zeit, double deckkraft) {
     double farbton = std::fmod(i / 10.0 + zeit * WANDERUNG, 1.0);
     if (farbton < 0)
         farbton += 1.0;
-    return aus_hsv(farbton, SAETTIGUNG, 1.0, deckkraft);
+    return engine::Color::from_hsv({farbton, SAETTIGUNG, 1.0}, static_cast<float>(deckkraft));
 }
 
 void PrismaStern::zeichne(engine::DrawList& ziel, engine::Vec2 mitte, double radius, double zeit,

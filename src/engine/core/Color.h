@@ -7,6 +7,11 @@
 namespace engine {
 
 // An RGBA colour of floats. Channels are not clamped: tints above 1 brighten.
+// Hue, saturation and value, each 0..1 (hue in turns).
+struct Hsv {
+    double h = 0, s = 0, v = 0;
+};
+
 struct Color {
     float r = 1.0f;
     float g = 1.0f;
@@ -26,6 +31,10 @@ struct Color {
     static Color from_hex(std::string_view text, Color fallback);
     // "#rrggbbaa", channels clamped to 0..1.
     std::string to_hex() const;
+
+    Hsv to_hsv() const;
+    // The hue wraps into 0..1.
+    static Color from_hsv(const Hsv& hsv, float alpha = 1.0f);
 
     // rgb × (1 − amount); alpha unchanged.
     constexpr Color darkened(float amount) const {

@@ -28,36 +28,12 @@ double ease(double rate, double delta) {
 
 // Hue moved by `shift` turns, wrapped into 0..1; saturation and value kept.
 engine::Color hue_shifted(const engine::Color& c, double shift) {
-    const double r = c.r;
-    const double g = c.g;
-    const double b = c.b;
-    const double high = std::max({r, g, b});
-    const double low = std::min({r, g, b});
-    const double span = high - low;
-    if (span <= 0.0) {
+    engine::Hsv hsv = c.to_hsv();
+    if (hsv.s <= 0.0) {
         return c;
     }
-    double hue = 0.0;
-    if (high == r) {
-        hue = (g - b) / span / 6.0;
-    } else if (high == g) {
-        hue = ((b - r) / span + 2.0) / 6.0;
-    } else {
-        hue = ((r - g) / span + 4.0) / 6.0;
-    }
-    hue += shift;
-    hue -= std::floor(hue);
-    const double sat = span / high;
-    const double h6 = hue * 6.0;
-    const double f = h6 - std::floor(h6);
-    const double p = high * (1.0 - sat);
-    const double q = high * (1.0 - sat * f);
-    const double t = high * (1.0 - sat * (1.0 - f));
-    const double sectors[6][3] = {{high, t, p}, {q, high, p}, {p, high, t},
-                                  {p, q, high}, {t, p, high}, {high, p, q}};
-    const double* out = sectors[static_cast<int>(std::floor(h6)) % 6];
-    return {static_cast<float>(out[0]), static_cast<float>(out[1]), static_cast<float>(out[2]),
-            c.a};
+    hsv.h += shift;
+    return engine::Color::from_hsv(hsv, c.a);
 }
 
 engine::Color palette_colour(const FishSpecies& species, std::size_t index, const char* fallback) {

@@ -163,68 +163,11 @@ Color WorldLayout::layer_tint(const engine::Value& biome, const Depth& depth) {
     return Color();
 }
 
-WorldLayout::Hsv WorldLayout::to_hsv(const Color& c) {
-    double mx = std::max({c.r, c.g, c.b});
-    double mn = std::min({c.r, c.g, c.b});
-    double delta = mx - mn;
-    Hsv out;
-    out.v = mx;
-    out.s = mx > 0 ? delta / mx : 0.0;
-    if (delta > 0) {
-        double h;
-        if (mx == c.r) {
-            h = std::fmod((c.g - c.b) / delta, 6.0);
-        } else if (mx == c.g) {
-            h = (c.b - c.r) / delta + 2.0;
-        } else {
-            h = (c.r - c.g) / delta + 4.0;
-        }
-        h /= 6.0;
-        out.h = h < 0 ? h + 1.0 : h;
-    }
-    return out;
-}
-
-Color WorldLayout::from_hsv(const Hsv& hsv, float alpha) {
-    double h = (hsv.h - std::floor(hsv.h)) * 6.0;
-    double c = hsv.v * hsv.s;
-    double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
-    double m = hsv.v - c;
-    double r = 0, g = 0, b = 0;
-    switch (static_cast<int>(h) % 6) {
-        case 0:
-            r = c;
-            g = x;
-            break;
-        case 1:
-            r = x;
-            g = c;
-            break;
-        case 2:
-            g = c;
-            b = x;
-            break;
-        case 3:
-            g = x;
-            b = c;
-            break;
-        case 4:
-            r = x;
-            b = c;
-            break;
-        default:
-            r = c;
-            b = x;
-            break;
-    }
-    return {static_cast<float>(r + m), static_cast<float>(g + m), static_cast<float>(b + m), alpha};
-}
-
 Color WorldLayout::heller_ohne_ausbleichen(const Color& c) {
-    Hsv hsv = to_hsv(c);
+    engine::Hsv hsv = c.to_hsv();
     hsv.s = std::min(1.0, hsv.s * BODEN_FARBIGER);
     hsv.v = std::min(1.0, hsv.v * (1 + BODEN_HELLER));
-    return from_hsv(hsv, c.a);
+    return Color::from_hsv(hsv, c.a);
 }
 
 Color WorldLayout::biome_color(const engine::Value& biome, std::string_view key,
@@ -240,13 +183,13 @@ Color WorldLayout::dunstfarbe(const engine::Value& biome) {
 }
 
 Color WorldLayout::vom_wasser_abheben(const Color& c, const Color& deep) {
-    Hsv hsv = to_hsv(c);
-    double deep_value = to_hsv(deep).v;
+    engine::Hsv hsv = c.to_hsv();
+    double deep_value = deep.to_hsv().v;
     if (hsv.v - deep_value >= BODEN_ABSTAND) {
         return c;
     }
     hsv.v = std::min(deep_value + BODEN_ABSTAND, 1.0);
-    return from_hsv(hsv, c.a);
+    return Color::from_hsv(hsv, c.a);
 }
 
 std::optional<Color> WorldLayout::kulissenboden(const engine::Image& picture) {

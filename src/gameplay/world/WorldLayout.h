@@ -74,11 +74,6 @@ public:
     static engine::Color layer_tint(const engine::Value& biome, const Depth& depth);
 
     // --- colours ----------------------------------------------------------
-    struct Hsv {
-        double h = 0, s = 0, v = 0;
-    };
-    static Hsv to_hsv(const engine::Color& c);
-    static engine::Color from_hsv(const Hsv& hsv, float alpha);
     static engine::Color heller_ohne_ausbleichen(const engine::Color& c);
     static engine::Color dunstfarbe(const engine::Value& biome);
     static engine::Color vom_wasser_abheben(const engine::Color& c, const engine::Color& deep);

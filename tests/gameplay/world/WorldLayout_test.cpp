@@ -50,15 +50,15 @@ TEST(WorldLayout, SeabedColourWithAndWithoutABackdropGround) {
     EXPECT_EQ(WorldLayout::bodenfarbe(2, std::nullopt, biome), Color::from_hex("#cdb178"));
     Color ground(0.6f, 0.5f, 0.3f);
     Color c = WorldLayout::bodenfarbe(2, ground, biome);
-    WorldLayout::Hsv h = WorldLayout::to_hsv(c);
-    WorldLayout::Hsv g = WorldLayout::to_hsv(ground);
+    engine::Hsv h = c.to_hsv();
+    engine::Hsv g = ground.to_hsv();
     EXPECT_NEAR(h.h, g.h, 1e-4);
     EXPECT_NEAR(h.v, std::min(1.0, g.v * 1.16), 1e-4);
     // A dark ground is lifted off the deep water colour.
     Color dark = WorldLayout::bodenfarbe(3, Color(0.05f, 0.06f, 0.08f), biome);
-    double deep = WorldLayout::to_hsv(Color::from_hex("#0b3d63")).v;
-    EXPECT_NEAR(WorldLayout::to_hsv(dark).v, deep + 0.3, 1e-4);
-    Color back = WorldLayout::from_hsv(WorldLayout::to_hsv(Color(0.2f, 0.7f, 0.4f)), 1.0f);
+    double deep = Color::from_hex("#0b3d63").to_hsv().v;
+    EXPECT_NEAR(dark.to_hsv().v, deep + 0.3, 1e-4);
+    Color back = Color::from_hsv(Color(0.2f, 0.7f, 0.4f).to_hsv(), 1.0f);
     EXPECT_NEAR(back.g, 0.7f, 1e-5);
     EXPECT_NEAR(back.b, 0.4f, 1e-5);
 }
