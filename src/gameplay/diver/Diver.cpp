@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneTree.h"
 #include "engine/os/InputEvent.h"
 #include "engine/render/CanvasLayer.h"
 #include "gameplay/diver/SteuerknueppelAnzeige.h"
 
 namespace glimmaro {
+
+Diver* Diver::in(const engine::SceneTree* tree) {
+    if (tree == nullptr) {
+        return nullptr;
+    }
+    // Read without a copy: fish ask for the diver on every fixed step.
+    for (engine::Node* node : tree->members_of(kGroup)) {
+        if (auto* diver = dynamic_cast<Diver*>(node)) {
+            return diver;
+        }
+    }
+    return nullptr;
+}
 
 using engine::Vec2;
 

@@ -8,6 +8,10 @@
 #include "engine/os/ViewScale.h"
 #include "engine/render/Node2D.h"
 
+namespace engine {
+class SceneTree;
+}
+
 namespace glimmaro {
 
 class SteuerknueppelAnzeige;
@@ -27,6 +31,10 @@ public:
     static constexpr int kJoystickLayer = 5;
 
     Diver() : Node2D("Diver") {}
+
+    // The diver fish, whirlpools and the spawn director react to: the first
+    // member of the group; null when the tree has none.
+    static Diver* in(const engine::SceneTree* tree);
 
     engine::Vec2 velocity;
     // The current: moves the diver without counting as its own speed.

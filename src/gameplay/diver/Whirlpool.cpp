@@ -35,12 +35,7 @@ Vec2 Whirlpool::push_at(Vec2 offset) const {
 void Whirlpool::physics_process(double delta) {
     spin_ += 1.6 * delta;
     queue_redraw();
-    engine::SceneTree* tree = get_tree();
-    if (!tree) {
-        return;
-    }
-    std::vector<engine::Node*> divers = tree->get_nodes_in_group(Diver::kGroup);
-    auto* diver = divers.empty() ? nullptr : dynamic_cast<Diver*>(divers.front());
+    Diver* diver = Diver::in(get_tree());
     if (!diver) {
         return;
     }

@@ -280,14 +280,10 @@ void Fish::draw_glow(engine::DrawList& list) const {
 }
 
 Fish::DiverView Fish::diver_view() const {
-    engine::SceneTree* tree = get_tree();
     const auto* layer = dynamic_cast<const engine::CanvasItem*>(parent());
-    if (tree != nullptr && layer != nullptr) {
-        for (engine::Node* node : tree->members_of("diver")) {
-            if (const auto* diver = dynamic_cast<const Diver*>(node)) {
-                return {layer->to_local(diver->global_position()), diver->current_speed()};
-            }
-        }
+    const Diver* diver = Diver::in(get_tree());
+    if (layer != nullptr && diver != nullptr) {
+        return {layer->to_local(diver->global_position()), diver->current_speed()};
     }
     // Nobody to react to: a diver at rest far to the right.
     return {position() + engine::Vec2{10000.0, 0.0}, 0.0};

@@ -253,16 +253,8 @@ double SpawnDirector::run_up(const FishSpecies& species) const {
 }
 
 std::optional<double> SpawnDirector::diver_x() const {
-    engine::SceneTree* tree = get_tree();
-    if (tree == nullptr) {
-        return std::nullopt;
-    }
-    for (engine::Node* node : tree->members_of("diver")) {
-        if (const auto* diver = dynamic_cast<const Diver*>(node)) {
-            return diver->global_position().x;
-        }
-    }
-    return std::nullopt;
+    const Diver* diver = Diver::in(get_tree());
+    return diver != nullptr ? std::optional<double>(diver->global_position().x) : std::nullopt;
 }
 
 void SpawnDirector::process(double delta) {
