@@ -86,8 +86,17 @@ protected:
         const auto& cards = d.hud()->karten();
         return cards.empty() ? "" : cards.back().titel;
     }
-    // A fish of the level's first species held in the middle of the viewfinder.
+    // The director's fish are placed from a fresh seed every dive, so any of
+    // them may swim into the viewfinder: take them out and stop new ones.
+    void empty_water(DiveScene& d) {
+        d.director()->set_process(false);
+        for (engine::Node* n : tree.get_nodes_in_group("fish"))
+            n->parent()->remove_child(n);
+    }
+    // A fish of the level's first species, alone in the water, held in the
+    // middle of the viewfinder.
     Fish* fish_in_frame(DiveScene& d) {
+        empty_water(d);
         const auto species = Registry::get<ContentDB>()->fish("clownfisch");
         auto fish = std::make_unique<Fish>();
         fish->setup(species, d.bounds(), 1.0, rng);
@@ -289,8 +298,7 @@ TEST_F(DiveSceneTest, RareArrivalsAreSightedAndAPhantomBringsItsMusic) {
 
 TEST_F(DiveSceneTest, AShotOfEmptyWaterCostsNoFilm) {
     DiveScene* dive = start();
-    for (engine::Node* n : tree.get_nodes_in_group("fish"))
-        n->parent()->remove_child(n);
+    empty_water(*dive);
     dive->_on_shutter();
     EXPECT_EQ(dive->film_uebrig(), 10);
     EXPECT_TRUE(dive->photos().empty());
@@ -315,9 +323,11 @@ TEST_F(DiveSceneTest, EveryShotIsBookedAndTheLastEndsTheDiveLaterEvenUnderThePau
         sum += p["total_points"].get<std::int64_t>();
     EXPECT_EQ(dive->total_points(), sum);
     EXPECT_EQ(dive->hud()->points(), sum);
-    // Other fish may swim into the frame; the held one is in every shot.
-    ASSERT_FALSE(dive->newly_discovered().empty());
-    EXPECT_EQ(dive->newly_discovered().front(), "clownfisch");
+    EXPECT_EQ(dive->newly_discovered(), std::vector<std::string>{"clownfisch"});
+    for (const auto& p : taken) {
+        ASSERT_EQ(p["entries"].size(), 1u);
+        EXPECT_EQ(p["entries"][0]["fish_id"], "clownfisch");
+    }
     EXPECT_TRUE(taken[0]["entries"][0]["first_time"].get<bool>());
     EXPECT_FALSE(taken[1]["entries"][0]["first_time"].get<bool>());
     EXPECT_EQ(taken[0]["bild"], FotoAlbum::tauchgang_foto(1));
