@@ -28,8 +28,7 @@ std::unique_ptr<AsyncReadback> AsyncReadback::start(const RenderTarget& target, 
                  GL_STREAM_READ);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved_framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, target.height() - y1, r->width_, r->height_, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glReadPixels(x0, y0, r->width_, r->height_, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     r->fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -85,7 +84,6 @@ std::optional<Image> AsyncReadback::take() {
         std::vector<std::uint8_t> rgba(bytes);
         std::memcpy(rgba.data(), mapped, bytes);
         glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
-        RenderTarget::flip_rows(rgba, width_, height_);
         out = Image(width_, height_, std::move(rgba));
     }
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);

@@ -1,5 +1,7 @@
 #include "engine/render/FrameBatch.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void FrameBatch::clear() {
@@ -89,13 +91,17 @@ void FrameBatch::append(const DrawList& list, const DrawCommand& command,
     float yx = static_cast<float>(t.y.x), yy = static_cast<float>(t.y.y);
     float ox = static_cast<float>(t.origin.x), oy = static_cast<float>(t.origin.y);
     float textured = place.texture != nullptr ? 1.0f : 0.0f;
+    float least_alpha = 1.0f;
     vertices_.reserve(vertices_.size() + command.vertex_count);
     for (std::uint32_t i = 0; i < command.vertex_count; ++i) {
         const DrawVertex& v = src[command.first_vertex + i];
+        float alpha = v.color.a * m.a;
+        least_alpha = std::min(least_alpha, alpha);
         vertices_.push_back({xx * v.x + yx * v.y + ox, xy * v.x + yy * v.y + oy,
                              place.u0 + v.u * place.su, place.v0 + v.v * place.sv, v.color.r * m.r,
-                             v.color.g * m.g, v.color.b * m.b, v.color.a * m.a, textured});
+                             v.color.g * m.g, v.color.b * m.b, alpha, textured});
     }
+    batch.opaque = batch.opaque && least_alpha >= 1.0f;
     const auto& idx = list.indices();
     std::uint32_t shift = base - command.first_vertex;
     indices_.reserve(indices_.size() + command.index_count);
@@ -114,6 +120,7 @@ void FrameBatch::append(std::vector<Vertex> vertices, const std::vector<std::uin
     auto base = static_cast<std::uint32_t>(vertices_.size());
     for (Vertex& v : vertices) {
         v.textured = texture != nullptr ? 1.0f : 0.0f;
+        batch.opaque = batch.opaque && v.a >= 1.0f;
         vertices_.push_back(v);
     }
     for (std::uint32_t i : indices) {

@@ -45,6 +45,9 @@ struct Batch {
     std::uint64_t screen_key = 0;
     std::uint32_t first_index = 0;
     std::uint32_t index_count = 0;
+    // Every vertex so far fully opaque: plain colour like that needs no blending.
+    bool opaque = true;
+    bool needs_blending() const { return !opaque || texture != nullptr || material != nullptr; }
 };
 
 // The frame's geometry in draw order. A new batch starts only when the

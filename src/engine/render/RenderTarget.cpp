@@ -31,7 +31,8 @@ RenderTarget::~RenderTarget() {
 }
 
 bool RenderTarget::allocate() {
-    texture_ = Texture::create_empty(width_, height_);
+    texture_ = Texture::create_empty(width_, height_, Texture::Filter::Linear,
+                                     Texture::Storage::LikeWindow);
     if (!texture_) {
         return false;
     }
@@ -125,19 +126,9 @@ Image RenderTarget::read_pixels(int x, int y, int width, int height) const {
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, height_ - y1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    flip_rows(rgba, w, h);
     return Image(w, h, std::move(rgba));
-}
-
-void RenderTarget::flip_rows(std::vector<std::uint8_t>& rgba, int width, int height) {
-    auto row = static_cast<size_t>(width) * 4;
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(row * top),
-                         rgba.begin() + static_cast<std::ptrdiff_t>(row * (top + 1)),
-                         rgba.begin() + static_cast<std::ptrdiff_t>(row * bottom));
-    }
 }
 
 }  // namespace engine

@@ -42,8 +42,6 @@ public:
     // Waits for the GPU; asynchronous reads go through AsyncReadback.
     Image read_pixels(int x, int y, int width, int height) const;
     Image read_all() const { return read_pixels(0, 0, width_, height_); }
-    // Turns pixels read from GL (bottom row first) the other way up.
-    static void flip_rows(std::vector<std::uint8_t>& rgba, int width, int height);
 
 private:
     RenderTarget() = default;

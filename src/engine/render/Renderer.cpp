@@ -116,8 +116,6 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(batch.indices().size() * sizeof(std::uint32_t)),
                  batch.indices().data(), GL_STREAM_DRAW);
-    glEnable(GL_BLEND);
-
     const Shader* bound = nullptr;
     const Material* applied = nullptr;
     BlendMode blend = BlendMode::Add;  // forces the first set-up
@@ -164,9 +162,15 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
             blend = want;
             first = false;
         }
+        // Software rasterisers save reading back what lies beneath.
+        if (b.needs_blending()) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
         if (b.clip) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(b.clip->x, target.height() - b.clip->y - b.clip->h, b.clip->w, b.clip->h);
+            glScissor(b.clip->x, b.clip->y, b.clip->w, b.clip->h);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -184,7 +188,9 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
 
 void Renderer::present(const RenderTarget& source, int window_width, int window_height,
                        const PixelRect& d) {
-    // Targets and the window both keep rows bottom first: a plain copy.
+    // The target's rows run top first in GL's terms and the window's bottom
+    // first: the flip makes the copy straight in memory, which software GL
+    // then does without touching each pixel.
     source.resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.resolved_framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -197,7 +203,7 @@ void Renderer::present(const RenderTarget& source, int window_width, int window_
     }
     bool same_size = d.w == source.width() && d.h == source.height();
     int y0 = window_height - d.y - d.h;
-    glBlitFramebuffer(0, 0, source.width(), source.height(), d.x, y0, d.x + d.w, y0 + d.h,
+    glBlitFramebuffer(0, source.height(), source.width(), 0, d.x, y0, d.x + d.w, y0 + d.h,
                       GL_COLOR_BUFFER_BIT, same_size ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

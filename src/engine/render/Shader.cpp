@@ -32,10 +32,9 @@ void main() {
     v_color = a_color;
     v_screen = a_position;
     v_view = a_position / u_view_scale;
-    // Targets keep GL's rows, bottom first, so that filling the window is a
-    // plain copy; read-backs turn them over.
+    // Targets keep the top row first, as window framebuffers are stored, so
+    // that showing a frame is a straight copy and read-backs need no turning.
     vec2 ndc = a_position / u_screen_size * 2.0 - 1.0;
-    ndc.y = -ndc.y;
     gl_Position = vec4(ndc, 0.0, 1.0);
 }
 )";
@@ -51,7 +50,7 @@ uniform sampler2D u_screen_texture;
 uniform vec2 u_screen_size;
 uniform float u_time;
 out vec4 frag_color;
-vec2 screen_uv() { return vec2(v_screen.x / u_screen_size.x, 1.0 - v_screen.y / u_screen_size.y); }
+vec2 screen_uv() { return v_screen / u_screen_size; }
 #line 1
 )";
 

@@ -35,7 +35,8 @@ std::shared_ptr<Texture> Texture::from_image(const Image& image, Filter filter, 
     return t;
 }
 
-std::shared_ptr<Texture> Texture::create_empty(int width, int height, Filter filter) {
+std::shared_ptr<Texture> Texture::create_empty(int width, int height, Filter filter,
+                                               Storage storage) {
     if (width <= 0 || height <= 0 || !GlContext::has_current()) {
         return nullptr;
     }
@@ -44,7 +45,14 @@ std::shared_ptr<Texture> Texture::create_empty(int width, int height, Filter fil
     t->filter_ = filter;
     t->width_ = width;
     t->height_ = height;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (storage == Storage::LikeWindow) {
+        // An unsized format lets the driver keep the bytes as the layout names them.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
     ++t->version_;
     return t;
 }

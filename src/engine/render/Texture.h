@@ -25,13 +25,17 @@ struct AtlasCopy {
 class Texture final {
 public:
     enum class Filter { Linear, Nearest };
+    // How an empty picture keeps its bytes. Frames keep the order window
+    // framebuffers usually have, so that showing one can be a straight copy.
+    enum class Storage { Rgba, LikeWindow };
 
     // Null when the image is empty or no GL context is current.
     static std::shared_ptr<Texture> from_image(const Image& image, Filter filter = Filter::Linear,
                                                bool repeat = false);
     // Uninitialised pixels, for render targets and screen copies.
     static std::shared_ptr<Texture> create_empty(int width, int height,
-                                                 Filter filter = Filter::Linear);
+                                                 Filter filter = Filter::Linear,
+                                                 Storage storage = Storage::Rgba);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

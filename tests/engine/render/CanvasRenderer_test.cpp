@@ -1,5 +1,6 @@
 #include "engine/render/CanvasRenderer.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -212,6 +213,36 @@ TEST_F(CanvasTest, ScaleModesScreenshotAndReadbacks) {
     ASSERT_TRUE(shot.has_value());
     EXPECT_EQ(shot->width(), 320);
     EXPECT_PRED2(near, shot->get_pixel(100, 50), kBlack);
+}
+
+// A pixel of the window's framebuffer as the next swap would show it.
+Pixel window_pixel(int x, int y, int window_height) {
+    Pixel p;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, window_height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p);
+    return p;
+}
+
+TEST_F(CanvasTest, WindowGetsTheFrameCopiedOrStretchedTheRightWayUp) {
+    SceneTree tree;
+    tree.root()->add_child<Box>(Rect2{0, 0, 960, 1080}, Color{1, 0, 0, 1});
+    tree.root()->add_child<Box>(Rect2{960, 540, 960, 540}, Color{0, 0, 1, 1});
+    canvas->set_samples(0);
+    const int w = 64;  // the test window's width; the frame takes its lower 36 rows
+    const int h = 36;
+    Display display;
+    display.set_window_size({static_cast<double>(w), static_cast<double>(h)});
+    for (auto mode : {ContentScaleMode::WindowResolution, ContentScaleMode::ScaledBase}) {
+        display.set_content_scale_mode(mode);
+        canvas->render_frame(tree, display);
+        SCOPED_TRACE(canvas->frame()->width());
+        EXPECT_PRED2(near, window_pixel(w / 4, h / 2, h), kRed);
+        EXPECT_PRED2(near, window_pixel(w * 3 / 4, h / 4, h), (Pixel{0, 0, 0, 255}));
+        EXPECT_PRED2(near, window_pixel(w * 3 / 4, h * 3 / 4, h), kBlue);
+        EXPECT_PRED2(near, window_pixel(w - 1, h - 1, h), kBlue);
+    }
 }
 
 TEST_F(CanvasTest, ManyPicturesShareOneDrawCallAndKeepTheirColours) {
