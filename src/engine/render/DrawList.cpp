@@ -83,13 +83,9 @@ void DrawList::add_triangles(const std::shared_ptr<Texture>& texture,
 void DrawList::append(const std::shared_ptr<Texture>& texture, const GlyphAtlas* atlas, int page,
                       const std::vector<Vec2>& positions, const std::vector<Vec2>& uvs,
                       const std::vector<Color>& colors, const std::vector<std::uint32_t>& indices) {
-    if (positions.empty() || indices.size() < 3) {
+    if (positions.empty() || indices.size() < 3 ||
+        *std::max_element(indices.begin(), indices.end()) >= positions.size()) {
         return;
-    }
-    for (std::uint32_t i : indices) {
-        if (i >= positions.size()) {
-            return;
-        }
     }
     if (commands_.empty() || commands_.back().texture != texture ||
         commands_.back().atlas != atlas || commands_.back().atlas_page != page) {
@@ -102,26 +98,32 @@ void DrawList::append(const std::shared_ptr<Texture>& texture, const GlyphAtlas*
         commands_.push_back(std::move(c));
     }
     auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.resize(vertices_.size() + positions.size());
+    DrawVertex* out = vertices_.data() + base;
     bool identity = transform_ == Transform2D{};
     for (size_t i = 0; i < positions.size(); ++i) {
         Vec2 p = identity ? positions[i] : transform_.xform(positions[i]);
-        DrawVertex v;
-        v.x = static_cast<float>(p.x);
-        v.y = static_cast<float>(p.y);
-        if (i < uvs.size()) {
-            v.u = static_cast<float>(uvs[i].x);
-            v.v = static_cast<float>(uvs[i].y);
+        out[i].x = static_cast<float>(p.x);
+        out[i].y = static_cast<float>(p.y);
+    }
+    for (size_t i = 0; i < std::min(uvs.size(), positions.size()); ++i) {
+        out[i].u = static_cast<float>(uvs[i].x);
+        out[i].v = static_cast<float>(uvs[i].y);
+    }
+    if (colors.size() == positions.size()) {
+        for (size_t i = 0; i < positions.size(); ++i) {
+            out[i].color = colors[i];
         }
-        if (colors.size() == positions.size()) {
-            v.color = colors[i];
-        } else if (!colors.empty()) {
-            v.color = colors[0];
+    } else if (!colors.empty()) {
+        for (size_t i = 0; i < positions.size(); ++i) {
+            out[i].color = colors[0];
         }
-        vertices_.push_back(v);
     }
     size_t whole = indices.size() - indices.size() % 3;
+    size_t first = indices_.size();
+    indices_.resize(first + whole);
     for (size_t i = 0; i < whole; ++i) {
-        indices_.push_back(base + indices[i]);
+        indices_[first + i] = base + indices[i];
     }
     commands_.back().index_count += static_cast<std::uint32_t>(whole);
     commands_.back().vertex_count += static_cast<std::uint32_t>(positions.size());

@@ -92,21 +92,30 @@ void FrameBatch::append(const DrawList& list, const DrawCommand& command,
     float ox = static_cast<float>(t.origin.x), oy = static_cast<float>(t.origin.y);
     float textured = place.texture != nullptr ? 1.0f : 0.0f;
     float least_alpha = 1.0f;
-    vertices_.reserve(vertices_.size() + command.vertex_count);
+    vertices_.resize(vertices_.size() + command.vertex_count);
+    Vertex* out = vertices_.data() + base;
+    const DrawVertex* in = src.data() + command.first_vertex;
     for (std::uint32_t i = 0; i < command.vertex_count; ++i) {
-        const DrawVertex& v = src[command.first_vertex + i];
+        const DrawVertex& v = in[i];
         float alpha = v.color.a * m.a;
         least_alpha = std::min(least_alpha, alpha);
-        vertices_.push_back({xx * v.x + yx * v.y + ox, xy * v.x + yy * v.y + oy,
-                             place.u0 + v.u * place.su, place.v0 + v.v * place.sv, v.color.r * m.r,
-                             v.color.g * m.g, v.color.b * m.b, alpha, textured});
+        out[i] = {xx * v.x + yx * v.y + ox,
+                  xy * v.x + yy * v.y + oy,
+                  place.u0 + v.u * place.su,
+                  place.v0 + v.v * place.sv,
+                  v.color.r * m.r,
+                  v.color.g * m.g,
+                  v.color.b * m.b,
+                  alpha,
+                  textured};
     }
     batch.opaque = batch.opaque && least_alpha >= 1.0f;
-    const auto& idx = list.indices();
+    const std::uint32_t* idx = list.indices().data() + command.first_index;
     std::uint32_t shift = base - command.first_vertex;
-    indices_.reserve(indices_.size() + command.index_count);
+    size_t first = indices_.size();
+    indices_.resize(first + command.index_count);
     for (std::uint32_t i = 0; i < command.index_count; ++i) {
-        indices_.push_back(idx[command.first_index + i] + shift);
+        indices_[first + i] = idx[i] + shift;
     }
     batch.index_count += command.index_count;
 }

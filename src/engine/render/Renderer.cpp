@@ -120,6 +120,13 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
     const Material* applied = nullptr;
     BlendMode blend = BlendMode::Add;  // forces the first set-up
     bool first = true;
+    // A large frame's first half goes to the GPU as soon as it is recorded,
+    // so that it is drawn while the rest is set up (software GL sets up on
+    // this thread and rasterises on others). More hand-overs cost more than
+    // they overlap.
+    std::size_t triangles = batch.indices().size() / 3;
+    std::size_t hand_over_at = triangles >= kHandOverTriangles ? triangles / 2 : triangles + 1;
+    std::size_t recorded = 0;
     for (const Batch& b : batch.batches()) {
         if (b.index_count == 0) {
             continue;
@@ -181,6 +188,11 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
         ++stats_.draw_calls;
         ++stats_.batches;
         stats_.triangles += static_cast<int>(b.index_count / 3);
+        std::size_t before = recorded;
+        recorded += b.index_count / 3;
+        if (before < hand_over_at && recorded >= hand_over_at) {
+            glFlush();
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/FrameBatch.h"
@@ -52,6 +53,9 @@ public:
     const std::shared_ptr<Shader>& default_shader() const { return default_shader_; }
 
 private:
+    // Frames with fewer triangles are handed over in one piece.
+    static constexpr std::size_t kHandOverTriangles = 4000;
+
     Renderer() = default;
     void copy_screen(const RenderTarget& target);
     void bind_textures(const Batch& batch);
