@@ -1,5 +1,7 @@
 // A dive-like frame drawn headless through our canvas renderer and, with the
-// same triangles, through SDL's own 2D renderer (SDL_RenderGeometry).
+// same triangles, through SDL's own 2D renderer (SDL_RenderGeometry): once with
+// SDL's default nearest-texel sampling, once filtered like ours (the same
+// picture).
 //
 // Frame: 5 depth layers, 150 swaying plants of 30 triangles (redrawn every
 // frame), 50 textured fish meshes of 288 triangles (refilled every frame,
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneTree.h"
@@ -248,9 +251,10 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
         state.SkipWithError("no SDL renderer");
         return;
     }
+    const bool filtered = state.range(0) != 0;
     SDL_RendererInfo info;
     SDL_GetRendererInfo(sdl, &info);
-    state.SetLabel(info.name);
+    state.SetLabel(std::string(info.name) + (filtered ? " filtered" : " nearest"));
     std::vector<SDL_Texture*> pictures;
     for (int i = 0; i <= kFishPictures; ++i) {
         Image img = picture(i);
@@ -258,6 +262,7 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
                                            img.width(), img.height());
         SDL_UpdateTexture(t, nullptr, img.data(), img.width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         pictures.push_back(t);
     }
     // The labels' glyphs come from our own layout; SDL draws them as quads.
@@ -312,7 +317,7 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_SdlRenderGeometry)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SdlRenderGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
