@@ -152,6 +152,7 @@ void App::close_window() {
         SDL_GL_DeleteContext(gl_context_);
         gl_context_ = nullptr;
     }
+    frame_unshown_ = false;
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
@@ -271,8 +272,11 @@ void App::draw_frame() {
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
         return;
     }
+    if (frame_unshown_) {
+        SDL_GL_SwapWindow(window_);
+    }
     renderer_->render_frame(tree_, display_);
-    SDL_GL_SwapWindow(window_);
+    frame_unshown_ = true;
 }
 
 bool App::should_quit() const {

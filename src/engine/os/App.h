@@ -117,6 +117,8 @@ private:
     int next_poller_id_ = 1;
     SDL_Window* window_ = nullptr;
     void* gl_context_ = nullptr;
+    // A frame drawn but not yet swapped onto the screen.
+    bool frame_unshown_ = false;
     std::uint32_t sdl_systems_ = 0;
     bool quit_on_back_ = true;
     bool quit_ = false;

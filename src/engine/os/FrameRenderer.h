@@ -8,7 +8,9 @@ class Display;
 class SceneTree;
 
 // Draws one frame of the tree into the current GL context. The renderer
-// registers one with the App; the App swaps the window afterwards.
+// registers one with the App. The App swaps the window just before it has
+// the next frame drawn, so a frame stays readable until then (photos read it
+// during the next frame's processing, screenshots after the last one).
 class FrameRenderer {
 public:
     virtual ~FrameRenderer() = default;

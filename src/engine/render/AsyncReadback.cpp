@@ -28,7 +28,9 @@ std::unique_ptr<AsyncReadback> AsyncReadback::start(const RenderTarget& target, 
                  GL_STREAM_READ);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved_framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, y0, r->width_, r->height_, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glReadPixels(x0, target.gl_row(y0, y1), r->width_, r->height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    r->flip_ = !target.rows_top_first();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     r->fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -84,6 +86,9 @@ std::optional<Image> AsyncReadback::take() {
         std::vector<std::uint8_t> rgba(bytes);
         std::memcpy(rgba.data(), mapped, bytes);
         glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+        if (flip_) {
+            RenderTarget::flip_rows(rgba, width_, height_);
+        }
         out = Image(width_, height_, std::move(rgba));
     }
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);

@@ -35,6 +35,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int frames_left_ = 0;
+    bool flip_ = false;
     bool done_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/os/Display.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/CanvasItem.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Viewport.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -23,7 +24,7 @@ int whole_pixels(double v) {
 }
 
 bool fit_target(std::unique_ptr<RenderTarget>& target, int w, int h, int samples) {
-    if (!target || target->samples() != samples) {
+    if (!target || target->is_window() || target->samples() != samples) {
         target = RenderTarget::create(w, h, samples);
         if (!target && samples > 0) {
             target = RenderTarget::create(w, h, 0);
@@ -43,6 +44,10 @@ std::unique_ptr<CanvasRenderer> CanvasRenderer::create() {
     }
     std::unique_ptr<CanvasRenderer> out(new CanvasRenderer());
     out->renderer_ = std::move(renderer);
+    GLint sample_buffers = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
+    out->window_multisampled_ = sample_buffers > 0;
     return out;
 }
 
@@ -59,15 +64,38 @@ void CanvasRenderer::render_frame(SceneTree& tree, const Display& display) {
     bool base = display.content_scale_mode() == ContentScaleMode::ScaledBase;
     Vec2 size = base ? view.view_size() : view.window_size();
     frame_scale_ = base ? 1.0 : view.scale();
-    if (!fit_target(frame_, whole_pixels(size.x), whole_pixels(size.y), samples_)) {
+    int w = whole_pixels(size.x);
+    int h = whole_pixels(size.y);
+    if (!fit_frame(w, h)) {
         log_error("CanvasRenderer: no frame picture");
         return;
     }
     renderer_->begin_frame();
     draw_items(CanvasOrder::collect_tree(tree), *frame_, frame_scale_, clear_);
+    if (frame_->is_window()) {
+        return;
+    }
     int ww = whole_pixels(view.window_size().x);
     int wh = whole_pixels(view.window_size().y);
     renderer_->present(*frame_, ww, wh, PixelRect{0, 0, ww, wh});  // resolves the frame too
+}
+
+bool CanvasRenderer::fit_frame(int width, int height) {
+    // A frame the window shows as it is, unsampled, is drawn straight into
+    // the window: no picture to fill and copy. It stays readable until the
+    // App swaps it just before the next frame.
+    GlContext::PixelSize window = GlContext::current_drawable();
+    bool direct =
+        samples_ == 0 && !window_multisampled_ && window.width == width && window.height == height;
+    if (!direct) {
+        return fit_target(frame_, width, height, samples_);
+    }
+    if (!frame_ || !frame_->is_window()) {
+        frame_ = RenderTarget::window(width, height);
+    } else {
+        frame_->resize(width, height);
+    }
+    return frame_ != nullptr;
 }
 
 void CanvasRenderer::draw_items(const std::vector<CanvasDrawItem>& items, RenderTarget& target,

@@ -26,8 +26,9 @@ class Viewport;
 // the frame picture, which then fills the window. The frame picture is the
 // view at base size (scaled to the window afterwards) or the window's own
 // resolution with view units scaled up, as the display's scale mode says;
-// the mode may change between any two frames. Also renders subtrees off
-// screen and hands out parts of the last frame.
+// the mode may change between any two frames. A frame of exactly the
+// window's size without multisampling is drawn into the window itself.
+// Also renders subtrees off screen and hands out parts of the last frame.
 class CanvasRenderer final : public FrameRenderer {
 public:
     // Null, with a log line, when no GL context is current.
@@ -54,7 +55,8 @@ public:
     Image capture_region(const Rect2& view_rect) const;
     // The same, handed over a few frames later without stalling this one.
     std::unique_ptr<AsyncReadback> start_readback(const Rect2& view_rect, int min_frames = 2) const;
-    // The last frame's picture and its pixels per view unit.
+    // Where the last frame was drawn (a picture, or the window until its next
+    // swap) and its pixels per view unit.
     const RenderTarget* frame() const { return frame_.get(); }
     double frame_scale() const { return frame_scale_; }
 
@@ -69,6 +71,8 @@ public:
 
 private:
     CanvasRenderer() = default;
+    // Sizes the frame's target (window or picture); false when none can be made.
+    bool fit_frame(int width, int height);
     void build_batch(const std::vector<CanvasDrawItem>& items, const Vec2& target_size,
                      double scale);
     // Where a command's picture lies; `packed` allows the atlas copy.
@@ -82,6 +86,7 @@ private:
     TextureAtlas atlas_;
     Color clear_{0, 0, 0, 1};
     int samples_ = 4;
+    bool window_multisampled_ = false;
     double frame_scale_ = 1.0;
 };
 

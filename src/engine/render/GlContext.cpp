@@ -78,6 +78,14 @@ int GlContext::drawable_height() const {
     return h;
 }
 
+GlContext::PixelSize GlContext::current_drawable() {
+    PixelSize size;
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+        SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    }
+    return size;
+}
+
 std::string GlContext::renderer_name() {
     if (!has_current()) {
         return {};

@@ -34,6 +34,13 @@ public:
     // The window's drawable size in pixels.
     int drawable_width() const;
     int drawable_height() const;
+    // The drawable size of the window the current context draws into (0, 0
+    // without one).
+    struct PixelSize {
+        int width = 0;
+        int height = 0;
+    };
+    static PixelSize current_drawable();
     // GL_RENDERER, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     static std::string renderer_name();
     // Whether some GL context is current on this thread: GL objects are only

@@ -26,6 +26,17 @@ std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height, int sa
     return t;
 }
 
+std::unique_ptr<RenderTarget> RenderTarget::window(int width, int height) {
+    if (width <= 0 || height <= 0 || !GlContext::has_current()) {
+        return nullptr;
+    }
+    std::unique_ptr<RenderTarget> t(new RenderTarget());
+    t->width_ = width;
+    t->height_ = height;
+    t->window_ = true;
+    return t;
+}
+
 RenderTarget::~RenderTarget() {
     release();
 }
@@ -83,9 +94,12 @@ bool RenderTarget::resize(int width, int height) {
     if (width == width_ && height == height_) {
         return true;
     }
-    release();
     width_ = width;
     height_ = height;
+    if (window_) {
+        return true;
+    }
+    release();
     return allocate();
 }
 
@@ -118,7 +132,7 @@ Image RenderTarget::read_pixels(int x, int y, int width, int height) const {
     int y0 = std::clamp(y, 0, height_);
     int x1 = std::clamp(x + width, 0, width_);
     int y1 = std::clamp(y + height, 0, height_);
-    if (x1 <= x0 || y1 <= y0 || fbo_ == 0) {
+    if (x1 <= x0 || y1 <= y0 || (fbo_ == 0 && !window_)) {
         return {};
     }
     int w = x1 - x0;
@@ -126,9 +140,25 @@ Image RenderTarget::read_pixels(int x, int y, int width, int height) const {
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(x0, gl_row(y0, y1), w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (!rows_top_first()) {
+        flip_rows(rgba, w, h);
+    }
     return Image(w, h, std::move(rgba));
+}
+
+int RenderTarget::gl_row(int top, int bottom) const {
+    return rows_top_first() ? top : height_ - bottom;
+}
+
+void RenderTarget::flip_rows(std::vector<std::uint8_t>& rgba, int width, int height) {
+    auto row = static_cast<size_t>(width) * 4;
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(row * top),
+                         rgba.begin() + static_cast<std::ptrdiff_t>(row * (top + 1)),
+                         rgba.begin() + static_cast<std::ptrdiff_t>(row * bottom));
+    }
 }
 
 }  // namespace engine

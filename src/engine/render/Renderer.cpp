@@ -78,6 +78,7 @@ void Renderer::use_program(const Shader& shader, const RenderTarget& target, dou
     glUniform1f(shader.uniform_location("u_view_scale"),
                 static_cast<float>(view_scale > 0 ? view_scale : 1.0));
     glUniform1f(shader.uniform_location("u_time"), static_cast<float>(time()));
+    glUniform1f(shader.uniform_location("u_y_sign"), target.rows_top_first() ? 1.0f : -1.0f);
 }
 
 void Renderer::copy_screen(const RenderTarget& target) {
@@ -92,7 +93,10 @@ void Renderer::copy_screen(const RenderTarget& target) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.draw_framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen_copy_->resolved_framebuffer());
-    glBlitFramebuffer(0, 0, target.width(), target.height(), 0, 0, target.width(), target.height(),
+    // The copy is a picture, top row first, whatever the target keeps.
+    int y0 = target.rows_top_first() ? 0 : target.height();
+    int y1 = target.rows_top_first() ? target.height() : 0;
+    glBlitFramebuffer(0, 0, target.width(), target.height(), 0, y0, target.width(), y1,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     target.bind();
     ++stats_.screen_copies;
@@ -177,7 +181,8 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
         }
         if (b.clip) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(b.clip->x, b.clip->y, b.clip->w, b.clip->h);
+            glScissor(b.clip->x, target.gl_row(b.clip->y, b.clip->y + b.clip->h), b.clip->w,
+                      b.clip->h);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

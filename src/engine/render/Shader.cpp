@@ -21,6 +21,8 @@ layout(location = 2) in vec4 a_color;
 layout(location = 3) in float a_textured;
 uniform vec2 u_screen_size;
 uniform float u_view_scale;
+// 1 for pictures, whose top row is GL's row 0; -1 for the window.
+uniform float u_y_sign;
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_screen;
@@ -32,10 +34,10 @@ void main() {
     v_color = a_color;
     v_screen = a_position;
     v_view = a_position / u_view_scale;
-    // Targets keep the top row first, as window framebuffers are stored, so
+    // Pictures keep the top row first, as window framebuffers are stored, so
     // that showing a frame is a straight copy and read-backs need no turning.
     vec2 ndc = a_position / u_screen_size * 2.0 - 1.0;
-    gl_Position = vec4(ndc, 0.0, 1.0);
+    gl_Position = vec4(ndc.x, ndc.y * u_y_sign, 0.0, 1.0);
 }
 )";
 

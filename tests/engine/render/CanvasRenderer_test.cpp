@@ -245,6 +245,61 @@ TEST_F(CanvasTest, WindowGetsTheFrameCopiedOrStretchedTheRightWayUp) {
     }
 }
 
+TEST_F(CanvasTest, FrameDrawnIntoTheWindowReadsLikeAPictureFrame) {
+    auto grey = Shader::from_source(R"(void main() {
+    vec4 under = texture(u_screen_texture, screen_uv());
+    float l = dot(under.rgb, vec3(0.2126, 0.7152, 0.0722));
+    frag_color = vec4(l, l, l, 1.0);
+})",
+                                    "grey");
+    ASSERT_NE(grey, nullptr);
+    // The 64 x 64 test window shows 1920 x 1920 view units, 30 to a pixel.
+    SceneTree tree;
+    tree.root()->add_child<Box>(Rect2{0, 0, 960, 960}, Color{1, 0, 0, 1});
+    tree.root()->add_child<Box>(Rect2{960, 960, 960, 960}, Color{0, 0, 1, 1});
+    auto* clipper = tree.root()->add_child<Box>(Rect2{960, 0, 480, 480}, Color{0, 0, 0, 0}, true);
+    clipper->add_child<Box>(Rect2{0, 0, 1920, 1920}, Color{0, 1, 0, 1});
+    auto* veil = tree.root()->add_child<Box>(Rect2{0, 480, 960, 960}, Color{});
+    veil->set_material(std::make_shared<Material>(grey));
+    Display display;
+    display.set_window_size({64, 64});
+    display.set_content_scale_mode(ContentScaleMode::WindowResolution);
+
+    canvas->set_samples(0);
+    canvas->render_frame(tree, display);
+    ASSERT_TRUE(canvas->frame()->is_window());
+    Image direct = canvas->capture_region({0, 0, 1920, 1920});
+
+    ASSERT_EQ(direct.width(), 64);
+    ASSERT_EQ(direct.height(), 64);
+    const Pixel grey_red{54, 54, 54, 255};
+    struct Expect {
+        int x, y;
+        Pixel p;
+    };
+    const Expect expected[] = {
+        {8, 8, kRed},     {31, 8, kRed},   {8, 16, grey_red}, {8, 40, kBlack}, {32, 0, kGreen},
+        {47, 15, kGreen}, {48, 8, kBlack}, {40, 16, kBlack},  {48, 48, kBlue}, {63, 63, kBlue},
+    };
+    for (const Expect& e : expected) {
+        EXPECT_PRED2(near, direct.get_pixel(e.x, e.y), e.p) << e.x << "," << e.y;
+    }
+
+    auto pending = canvas->start_readback({960, 960, 960, 960}, 0);
+    ASSERT_NE(pending, nullptr);
+    std::optional<Image> corner = pending->finish();
+    ASSERT_TRUE(corner.has_value());
+    EXPECT_EQ(corner->width(), 32);
+    EXPECT_PRED2(near, corner->get_pixel(0, 0), kBlue);
+    glimmaro::test::TempDir dir;
+    auto file = dir.path() / "shot.png";
+    ASSERT_TRUE(canvas->write_screenshot(file.string()));
+    auto shot = ImageCodec::load_file(file);
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_PRED2(near, shot->get_pixel(8, 8), kRed);
+    EXPECT_PRED2(near, shot->get_pixel(48, 48), kBlue);
+}
+
 TEST_F(CanvasTest, ManyPicturesShareOneDrawCallAndKeepTheirColours) {
     std::vector<std::shared_ptr<Texture>> pictures;
     for (int i = 0; i < 8; ++i) {
