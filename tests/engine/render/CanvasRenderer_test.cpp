@@ -42,6 +42,16 @@ constexpr Pixel kRed{255, 0, 0, 255};
 constexpr Pixel kGreen{0, 255, 0, 255};
 constexpr Pixel kBlue{0, 0, 255, 255};
 
+// Turns what lies beneath into its brightness.
+std::shared_ptr<Shader> grey_shader() {
+    return Shader::from_source(R"(void main() {
+    vec4 under = texture(u_screen_texture, screen_uv());
+    float l = dot(under.rgb, vec3(0.2126, 0.7152, 0.0722));
+    frag_color = vec4(l, l, l, 1.0);
+})",
+                               "grey");
+}
+
 struct CanvasTest : test::GlTest {
     Image draw(Node& root, int w = 64, int h = 64) {
         return canvas->render_to_image(root, w, h, Color{0, 0, 0, 1});
@@ -120,12 +130,7 @@ TEST_F(CanvasTest, TexturedMeshAndFlippedRegion) {
 }
 
 TEST_F(CanvasTest, ScreenReadingShaderTurnsWhatIsBeneathGrey) {
-    auto grey = Shader::from_source(R"(void main() {
-    vec4 under = texture(u_screen_texture, screen_uv());
-    float l = dot(under.rgb, vec3(0.2126, 0.7152, 0.0722));
-    frag_color = vec4(l, l, l, 1.0);
-})",
-                                    "grey");
+    auto grey = grey_shader();
     ASSERT_NE(grey, nullptr);
     ASSERT_TRUE(grey->reads_screen());
     Node root;
@@ -246,12 +251,7 @@ TEST_F(CanvasTest, WindowGetsTheFrameCopiedOrStretchedTheRightWayUp) {
 }
 
 TEST_F(CanvasTest, FrameDrawnIntoTheWindowReadsLikeAPictureFrame) {
-    auto grey = Shader::from_source(R"(void main() {
-    vec4 under = texture(u_screen_texture, screen_uv());
-    float l = dot(under.rgb, vec3(0.2126, 0.7152, 0.0722));
-    frag_color = vec4(l, l, l, 1.0);
-})",
-                                    "grey");
+    auto grey = grey_shader();
     ASSERT_NE(grey, nullptr);
     // The 64 x 64 test window shows 1920 x 1920 view units, 30 to a pixel.
     SceneTree tree;
