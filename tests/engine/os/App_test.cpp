@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SdlEvents.h"
 #include "engine/io/Log.h"
 #include "engine/os/FakeClock.h"
 #include "engine/os/InputEvent.h"
@@ -38,22 +39,6 @@ protected:
         log.push_back("note " + std::to_string(static_cast<int>(what)));
     }
 };
-
-SDL_Event key_down(SDL_Keycode code) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = code;
-    return e;
-}
-
-SDL_Event window_event(Uint8 what, int a = 0, int b = 0) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    e.window.data1 = a;
-    e.window.data2 = b;
-    return e;
-}
 
 App::Options headless(long long frames = 0) {
     App::Options options;
@@ -152,7 +137,7 @@ TEST(App, BackRequestIsNotifiedAndQuitsOnlyUntilTheGameTakesIt) {
     Os os;
     App app(headless(), os);
     auto* node = app.tree().root()->add_child<Listener>();
-    app.handle_event(key_down(SDLK_ESCAPE));
+    app.handle_event(test::key(SDLK_ESCAPE, true));
     EXPECT_EQ(node->log,
               (std::vector<std::string>{"key ui_cancel", note(AppNotification::BackRequest)}));
     EXPECT_FALSE(app.run_frame());
@@ -161,7 +146,7 @@ TEST(App, BackRequestIsNotifiedAndQuitsOnlyUntilTheGameTakesIt) {
     App game(headless(), os2);
     game.set_quit_on_back_request(false);
     auto* listener = game.tree().root()->add_child<Listener>();
-    game.handle_event(key_down(SDLK_AC_BACK));
+    game.handle_event(test::key(SDLK_AC_BACK, true));
     EXPECT_TRUE(game.run_frame());
     EXPECT_EQ(listener->log.back(), note(AppNotification::BackRequest));
 }
@@ -173,14 +158,14 @@ TEST(App, WindowEventsBecomeNotificationsAndDisplayChanges) {
     std::vector<Vec2> sizes;
     app.display().size_changed.connect([&](Vec2 s) { sizes.push_back(s); });
 
-    app.handle_event(window_event(SDL_WINDOWEVENT_FOCUS_LOST));
-    app.handle_event(window_event(SDL_WINDOWEVENT_FOCUS_GAINED));
+    app.handle_event(test::window(SDL_WINDOWEVENT_FOCUS_LOST));
+    app.handle_event(test::window(SDL_WINDOWEVENT_FOCUS_GAINED));
     SDL_Event bg{};
     bg.type = SDL_APP_WILLENTERBACKGROUND;
     app.handle_event(bg);
     bg.type = SDL_APP_DIDENTERFOREGROUND;
     app.handle_event(bg);
-    app.handle_event(window_event(SDL_WINDOWEVENT_SIZE_CHANGED, 1000, 800));
+    app.handle_event(test::window(SDL_WINDOWEVENT_SIZE_CHANGED, 1000, 800));
     EXPECT_TRUE(app.run_frame());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -200,9 +185,7 @@ TEST(App, PointerEventsGoThroughTheInputRouting) {
     Os os;
     App app(headless(), os);
     auto* node = app.tree().root()->add_child<Listener>();
-    SDL_Event down{};
-    down.type = SDL_MOUSEBUTTONDOWN;
-    down.button.button = SDL_BUTTON_LEFT;
+    SDL_Event down = test::mouse_button(true, 0, 0);
     app.handle_event(down);
     SDL_Event touch_copy = down;
     touch_copy.button.which = SDL_TOUCH_MOUSEID;

@@ -1,6 +1,5 @@
 #include "engine/render/CanvasRenderer.h"
 
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -221,13 +220,10 @@ TEST_F(CanvasTest, ScaleModesScreenshotAndReadbacks) {
 }
 
 // A pixel of the window's framebuffer as the next swap would show it.
-Pixel window_pixel(int x, int y, int window_height) {
-    Pixel p;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, window_height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p);
-    return p;
+Pixel window_pixel(int x, int y, int window_width, int window_height) {
+    return RenderTarget::window(window_width, window_height)
+        ->read_pixels(x, y, 1, 1)
+        .get_pixel(0, 0);
 }
 
 TEST_F(CanvasTest, WindowGetsTheFrameCopiedOrStretchedTheRightWayUp) {
@@ -243,10 +239,10 @@ TEST_F(CanvasTest, WindowGetsTheFrameCopiedOrStretchedTheRightWayUp) {
         display.set_content_scale_mode(mode);
         canvas->render_frame(tree, display);
         SCOPED_TRACE(canvas->frame()->width());
-        EXPECT_PRED2(near, window_pixel(w / 4, h / 2, h), kRed);
-        EXPECT_PRED2(near, window_pixel(w * 3 / 4, h / 4, h), (Pixel{0, 0, 0, 255}));
-        EXPECT_PRED2(near, window_pixel(w * 3 / 4, h * 3 / 4, h), kBlue);
-        EXPECT_PRED2(near, window_pixel(w - 1, h - 1, h), kBlue);
+        EXPECT_PRED2(near, window_pixel(w / 4, h / 2, w, h), kRed);
+        EXPECT_PRED2(near, window_pixel(w * 3 / 4, h / 4, w, h), (Pixel{0, 0, 0, 255}));
+        EXPECT_PRED2(near, window_pixel(w * 3 / 4, h * 3 / 4, w, h), kBlue);
+        EXPECT_PRED2(near, window_pixel(w - 1, h - 1, w, h), kBlue);
     }
 }
 
