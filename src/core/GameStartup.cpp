@@ -24,6 +24,7 @@
 #include "progression/FotoAlbum.h"
 #include "ui/Bilder.h"
 #include "ui/ErfolgOrden.h"
+#include "ui/SzenenStart.h"
 
 namespace glimmaro {
 
@@ -99,6 +100,14 @@ void start_services(const GameStartup::Services& s) {
         ->start();
 }
 
+// Debug builds may start on any screen ("--szene=world_map").
+void open_first_screen(const engine::Os& os, SceneRouter& router) {
+    const auto szene = os.option(SzenenStart::kOption);
+    if (os.is_debug_build() && szene && SzenenStart::oeffnen(router, *szene))
+        return;
+    router.go_to_main_menu();
+}
+
 }  // namespace
 
 bool GameStartup::start(const Services& s) {
@@ -121,7 +130,7 @@ bool GameStartup::start(const Services& s) {
     auto* router = Registry::set(std::make_unique<SceneRouter>(&s.tree));
     router->bind_current_world_id(
         []() -> std::string& { return Registry::get<GameState>()->current_world_id; });
-    router->go_to_main_menu();
+    open_first_screen(s.os, *router);
     return Registry::get<SaveSystem>() && Registry::get<ContentDB>() &&
            Registry::get<SceneRouter>();
 }

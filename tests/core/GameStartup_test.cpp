@@ -85,6 +85,21 @@ TEST_F(GameStartupTest, MutedStartAndFakedPhoneInsets) {
     EXPECT_DOUBLE_EQ(safe->unten(), 63.0);
 }
 
+TEST_F(GameStartupTest, DebugBuildsMayStartOnAnyScreenReleaseBuildsOnTheMainMenu) {
+    for (const bool debug : {true, false}) {
+        engine::Os os(std::vector<std::string>{"--szene=level_map:korallenriff"});
+        os.set_debug_override(debug);
+        ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+        tree.step(1.0 / 60.0);
+        auto* screen = dynamic_cast<PlaceholderScreen*>(tree.current_screen());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->screen_id(), debug ? "level_map" : "main_menu");
+        tree.change_screen(nullptr);
+        tree.flush();
+        GameStartup::stop();
+    }
+}
+
 TEST_F(GameStartupTest, StopFreesEverything) {
     engine::Os os;
     ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));

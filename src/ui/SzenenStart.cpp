@@ -1,0 +1,86 @@
+#include "ui/SzenenStart.h"
+
+#include <functional>
+
+#include "core/SceneRouter.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+
+namespace glimmaro {
+
+namespace {
+
+struct Eintrag {
+    const char* kennung;
+    // Takes the value after the colon ("" when none); false when it lacks one it needs.
+    std::function<bool(SceneRouter&, const std::string&)> oeffnen;
+};
+
+const std::vector<Eintrag>& tabelle() {
+    static const std::vector<Eintrag> eintraege = {
+        {"main_menu",
+         [](SceneRouter& router, const std::string&) {
+             router.go_to_main_menu();
+             return true;
+         }},
+        {"world_map",
+         [](SceneRouter& router, const std::string&) {
+             router.go_to_world_map();
+             return true;
+         }},
+        {"level_map",
+         [](SceneRouter& router, const std::string& biom) {
+             if (biom.empty())
+                 return false;
+             router.go_to_level_map(biom);
+             return true;
+         }},
+        {"codex",
+         [](SceneRouter& router, const std::string& reiter) {
+             router.go_to_codex(reiter.empty() ? "arten" : reiter);
+             return true;
+         }},
+        {"profil",
+         [](SceneRouter& router, const std::string&) {
+             router.go_to_profil();
+             return true;
+         }},
+    };
+    return eintraege;
+}
+
+}  // namespace
+
+bool SzenenStart::oeffnen(SceneRouter& router, const std::string& angabe) {
+    const auto doppelpunkt = angabe.find(':');
+    const std::string kennung = angabe.substr(0, doppelpunkt);
+    const std::string wert =
+        doppelpunkt == std::string::npos ? std::string() : angabe.substr(doppelpunkt + 1);
+    // The value reaches the screens' lookups and picture names.
+    if (!wert.empty() && !engine::is_safe_name(wert)) {
+        engine::log_error("--szene: '" + wert + "' is not a valid id.");
+        return false;
+    }
+    for (const Eintrag& eintrag : tabelle()) {
+        if (kennung != eintrag.kennung)
+            continue;
+        if (eintrag.oeffnen(router, wert))
+            return true;
+        engine::log_error("--szene=" + kennung + " needs a value: --szene=" + kennung + ":ID");
+        return false;
+    }
+    std::string bekannt;
+    for (const std::string& k : kennungen())
+        bekannt += (bekannt.empty() ? "" : ", ") + k;
+    engine::log_error("--szene: unknown screen '" + kennung + "' (known: " + bekannt + ").");
+    return false;
+}
+
+std::vector<std::string> SzenenStart::kennungen() {
+    std::vector<std::string> ids;
+    for (const Eintrag& eintrag : tabelle())
+        ids.emplace_back(eintrag.kennung);
+    return ids;
+}
+
+}  // namespace glimmaro
