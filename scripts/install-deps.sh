@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0
   nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev
-  libpng-dev libjpeg-dev libvorbis-dev libmpg123-dev
+  libpng-dev libjpeg-dev libwebp-dev libvorbis-dev libmpg123-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-lemonada fonts-symbola
   sox libsox-fmt-mp3

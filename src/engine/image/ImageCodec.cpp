@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/image/WebpDecoder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 
@@ -116,6 +117,9 @@ ImageCodec::Format ImageCodec::detect(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff) {
         return Format::Jpeg;
     }
+    if (WebpDecoder::erkennt(bytes)) {
+        return Format::Webp;
+    }
     return Format::Unknown;
 }
 
@@ -125,10 +129,13 @@ std::optional<Image> ImageCodec::decode(const std::vector<std::uint8_t>& bytes) 
             return decode_png(bytes);
         case Format::Jpeg:
             return decode_jpeg(bytes);
+        case Format::Webp:
+            return WebpDecoder::decode(bytes, kMaxSide);
         case Format::Unknown:
             break;
     }
-    log_warning(bytes.empty() ? "image: no data to decode" : "image: not a PNG or JPEG picture");
+    log_warning(bytes.empty() ? "image: no data to decode"
+                              : "image: not a PNG, JPEG or WebP picture");
     return std::nullopt;
 }
 

@@ -10,20 +10,20 @@
 
 namespace engine {
 
-// PNG and JPEG to and from Image. Decoding accepts bytes from anywhere
-// (packaged pictures, photo files a crash may have cut short) and answers
-// broken or oversized input with nullopt and a log line, never a crash.
-// All functions are safe to call from worker threads.
+// PNG and JPEG to and from Image; WebP is read too (WebpDecoder). Decoding accepts bytes from
+// anywhere (packaged pictures, photo files a crash may have cut short) and answers broken or
+// oversized input with nullopt and a log line, never a crash. All functions are safe to call from
+// worker threads.
 class ImageCodec final {
 public:
-    enum class Format { Unknown, Png, Jpeg };
+    enum class Format { Unknown, Png, Jpeg, Webp };
 
     // Decoded images larger than this on either side are refused.
     static constexpr int kMaxSide = 16384;
 
     static Format detect(const std::vector<std::uint8_t>& bytes);
 
-    // PNG or JPEG, told apart by their signatures.
+    // PNG, JPEG or WebP, told apart by their signatures.
     static std::optional<Image> decode(const std::vector<std::uint8_t>& bytes);
     static std::optional<Image> decode_png(const std::vector<std::uint8_t>& bytes);
     static std::optional<Image> decode_jpeg(const std::vector<std::uint8_t>& bytes);
