@@ -8,25 +8,20 @@ namespace glimmaro {
 
 namespace {
 
-struct Level {
-    const char* id;
-    const char* color;
-    Rarity::SpawnDefaults defaults;
-};
-
-constexpr std::array<Level, 5> kLevels = {{
-    {Rarity::HAEUFIG, "#b8c4cc", {0.0, 0.0, 1.0, "kein"}},
-    {Rarity::UNGEWOEHNLICH, "#5fc98a", {45.0, 60.0, 0.8, "blasenspur"}},
-    {Rarity::SELTEN, "#4aa3f0", {18.0, 30.0, 0.35, "schattenriss"}},
-    {Rarity::SEHR_SELTEN, "#c07ef0", {10.0, 15.0, 0.12, "schattenriss"}},
-    {Rarity::PHANTOM, "#ffcc4d", {6.0, 9.0, 0.03, "musikwechsel"}},
+// In Rarity::ORDER.
+constexpr std::array<Rarity::SpawnDefaults, 5> kDefaults = {{
+    {0.0, 0.0, 1.0, "kein"},
+    {45.0, 60.0, 0.8, "blasenspur"},
+    {18.0, 30.0, 0.35, "schattenriss"},
+    {10.0, 15.0, 0.12, "schattenriss"},
+    {6.0, 9.0, 0.03, "musikwechsel"},
 }};
 
 }  // namespace
 
 int Rarity::rank(std::string_view rarity) {
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        if (rarity == kLevels[i].id)
+    for (std::size_t i = 0; i < ORDER.size(); ++i) {
+        if (rarity == ORDER[i])
             return static_cast<int>(i);
     }
     return -1;
@@ -34,12 +29,12 @@ int Rarity::rank(std::string_view rarity) {
 
 const Rarity::SpawnDefaults& Rarity::defaults(std::string_view rarity) {
     const int r = rank(rarity);
-    return kLevels[static_cast<std::size_t>(r < 0 ? 0 : r)].defaults;
+    return kDefaults[static_cast<std::size_t>(r < 0 ? 0 : r)];
 }
 
 std::string Rarity::color(std::string_view rarity) {
     const int r = rank(rarity);
-    return r < 0 ? "#ffffff" : kLevels[static_cast<std::size_t>(r)].color;
+    return r < 0 ? "#ffffff" : COLORS[static_cast<std::size_t>(r)].hex;
 }
 
 std::string Rarity::label_key(std::string_view rarity) {

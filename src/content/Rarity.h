@@ -21,6 +21,17 @@ public:
     static constexpr std::array<const char*, 5> ORDER = {HAEUFIG, UNGEWOEHNLICH, SELTEN,
                                                          SEHR_SELTEN, PHANTOM};
 
+    struct Farbe {
+        const char* rarity;
+        const char* hex;
+    };
+    // Rarity id -> colour "#rrggbb", in ORDER.
+    static constexpr std::array<Farbe, 5> COLORS = {{{HAEUFIG, "#b8c4cc"},
+                                                     {UNGEWOEHNLICH, "#5fc98a"},
+                                                     {SELTEN, "#4aa3f0"},
+                                                     {SEHR_SELTEN, "#c07ef0"},
+                                                     {PHANTOM, "#ffcc4d"}}};
+
     struct SpawnDefaults {
         // Seconds a guest stays; both 0 when it has none (residents).
         double window_least = 0.0;

@@ -195,6 +195,7 @@ void AudioDirector::start_track() {
 }
 
 void AudioDirector::tick(double delta) {
+    fade_ambience(delta);
     engine::AudioPlayer& current = *music_[active_music_];
     engine::AudioPlayer& old = *music_[1 - active_music_];
     if (tracks_.size() >= 2 && fade_left_ <= 0.0 && current.is_playing() &&
@@ -271,6 +272,7 @@ void AudioDirector::starte_atmo(const std::string& name, float lautstaerke) {
         return;
     }
     ambience_name_ = name;
+    atmo_fade_left_ = 0.0;
     ambience_->set_sound(cache_.get(*file));
     // The ambience is a loop for as long as it is asked for.
     ambience_->set_loop(true);
@@ -278,9 +280,25 @@ void AudioDirector::starte_atmo(const std::string& name, float lautstaerke) {
     ambience_->play();
 }
 
-void AudioDirector::stoppe_atmo() {
-    ambience_->stop();
+void AudioDirector::stoppe_atmo(double blende) {
     ambience_name_.clear();
+    if (blende <= 0.0 || !ambience_->is_playing()) {
+        atmo_fade_left_ = 0.0;
+        ambience_->stop();
+        return;
+    }
+    atmo_fade_left_ = atmo_fade_total_ = blende;
+    atmo_fade_from_db_ = ambience_->volume_db();
+}
+
+void AudioDirector::fade_ambience(double delta) {
+    if (atmo_fade_left_ <= 0.0)
+        return;
+    atmo_fade_left_ = std::max(0.0, atmo_fade_left_ - delta);
+    const float t = static_cast<float>(1.0 - atmo_fade_left_ / atmo_fade_total_);
+    ambience_->set_volume_db(atmo_fade_from_db_ + (STILLE_DB - atmo_fade_from_db_) * t);
+    if (atmo_fade_left_ <= 0.0)
+        ambience_->stop();
 }
 
 }  // namespace glimmaro

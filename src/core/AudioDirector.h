@@ -59,7 +59,8 @@ public:
     void spiele_musik(const std::string& name);
     void spiele_ton(const std::string& name, float tonhoehe = 1.0f, float lautstaerke = 0.0f);
     void starte_atmo(const std::string& name, float lautstaerke = ATMO_DB);
-    void stoppe_atmo();
+    // At once for 0 or less, else fading out over `blende` seconds.
+    void stoppe_atmo(double blende = 0.0);
 
     bool musik_an() const;
     bool effekte_an() const;
@@ -88,6 +89,7 @@ private:
     void apply_buses();
     void store_setting(const char* key, const engine::Value& value);
     void start_track();
+    void fade_ambience(double delta);
     std::vector<std::filesystem::path> track_list(const std::string& name) const;
     std::optional<std::filesystem::path> effect_file(const std::string& name);
     void on_node_added(engine::Node* node);
@@ -108,6 +110,10 @@ private:
     std::vector<std::filesystem::path> tracks_;
     int track_index_ = -1;
     double fade_left_ = 0.0;
+    // The ambience fading out: seconds left of how many, from which level.
+    double atmo_fade_left_ = 0.0;
+    double atmo_fade_total_ = 0.0;
+    float atmo_fade_from_db_ = 0.0f;
     std::string ambience_name_;
     std::map<std::string, std::optional<std::filesystem::path>> effect_files_;
     engine::ConnectionId node_added_ = 0;

@@ -109,8 +109,12 @@ void step_7(Value& doc, double now) {
 
 }  // namespace
 
+std::filesystem::path SaveSystem::SAVE_PATH() {
+    return engine::user_path(kFileName);
+}
+
 SaveSystem::SaveSystem(std::filesystem::path save_path, UnixClock now)
-    : save_path_(save_path.empty() ? engine::user_path(kFileName) : std::move(save_path)),
+    : save_path_(save_path.empty() ? SAVE_PATH() : std::move(save_path)),
       now_(now ? std::move(now) : UnixClock(system_unix_seconds)),
       data_(default_data()) {}
 

@@ -24,7 +24,11 @@ public:
 
     using UnixClock = std::function<double()>;
 
-    // `save_path` defaults to the save file in the user data folder; `now`
+    // The save file in the user data folder. The document of an instance
+    // lives at its `save_path()`, which tests point elsewhere.
+    static std::filesystem::path SAVE_PATH();
+
+    // `save_path` defaults to SAVE_PATH(); `now`
     // (Unix seconds) defaults to the system clock. Does not load: the app
     // calls load_game() once after creating it.
     explicit SaveSystem(std::filesystem::path save_path = {}, UnixClock now = {});

@@ -45,6 +45,8 @@ public:
     const engine::Value& last_dive_result() const { return last_dive_result_; }
     const std::string& codex_reiter() const { return codex_reiter_; }
     void set_codex_reiter(const std::string& reiter) { codex_reiter_ = reiter; }
+    // What the next collection screen's close button runs; empty: none.
+    const Action& codex_zurueck() const { return codex_zurueck_; }
     bool has_codex_zurueck() const { return static_cast<bool>(codex_zurueck_); }
     // The collection screen takes the return action once; it is cleared.
     Action take_codex_zurueck();

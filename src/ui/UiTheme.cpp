@@ -491,10 +491,10 @@ std::string UiTheme::symbol_pfad(const std::string& pfad, double groesse) {
 }
 
 std::string UiTheme::waehrung_pfad(const std::string& art) {
-    if (art == "muschel")
-        return "assets/ki/ui_muschel.png";
-    if (art == "prisma")
-        return "assets/ki/ui_prisma_muschel.png";
+    for (const auto& [waehrung, bild] : WAEHRUNG_BILD) {
+        if (art == waehrung)
+            return std::string("assets/ki/") + bild + ".png";
+    }
     return {};
 }
 

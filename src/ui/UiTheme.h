@@ -7,6 +7,7 @@
 // back elements the caller places (except `schliessknopf` and `background`,
 // which add theirs). Texts are shown as they are handed in.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,6 +77,13 @@ public:
     static constexpr double SYMBOL_KLEIN_BIS = 180.0;
     static constexpr const char* VOLL_BREIT = "voll_breit";
     static constexpr const char* VORSCHAU = "vorschau";
+    struct WaehrungBild {
+        const char* art;
+        const char* bild;
+    };
+    // Currency -> packaged picture name.
+    static constexpr std::array<WaehrungBild, 2> WAEHRUNG_BILD = {
+        {{"muschel", "ui_muschel"}, {"prisma", "ui_prisma_muschel"}}};
 
     // --- box styles -------------------------------------------------------------
     static std::shared_ptr<engine::StyleBoxFlat> panel(engine::Color color = MID, int radius = 14,

@@ -253,5 +253,27 @@ TEST_F(AudioDirectorTest, AmbienceLoopsUntilStopped) {
     EXPECT_TRUE(d->atmo_name().empty());
 }
 
+TEST_F(AudioDirectorTest, AmbienceFadesOutOverTheGivenTime) {
+    add_file("ton_atmo_wasser.ogg", "audio/ton.ogg");
+    auto d = make();
+    d->starte_atmo("wasser", -10.0f);
+    d->stoppe_atmo(1.0);
+    EXPECT_TRUE(d->atmo_name().empty());
+    run(*d, 0.5);
+    EXPECT_TRUE(d->atmo_spieler().is_playing());
+    EXPECT_NEAR(d->atmo_spieler().volume_db(), -25.0f, 0.5f);
+    run(*d, 0.55);
+    EXPECT_FALSE(d->atmo_spieler().is_playing());
+
+    // Asked for again while fading: it plays on at its own level.
+    d->starte_atmo("wasser", -10.0f);
+    d->stoppe_atmo(1.0);
+    run(*d, 0.5);
+    d->starte_atmo("wasser", -12.0f);
+    run(*d, 1.0);
+    EXPECT_TRUE(d->atmo_spieler().is_playing());
+    EXPECT_FLOAT_EQ(d->atmo_spieler().volume_db(), -12.0f);
+}
+
 }  // namespace
 }  // namespace glimmaro
