@@ -5,7 +5,7 @@ set(data ${DST}/data)
 file(MAKE_DIRECTORY ${data}/assets/fonts)
 # A folder the source tree lacks is left out; a link left dangling by a moved
 # source tree is laid anew.
-foreach(item content translations assets/ki assets/audio assets/shaders)
+foreach(item content translations assets/ki assets/quingames assets/audio assets/shaders)
   if(NOT EXISTS ${SRC}/${item})
     continue()
   endif()

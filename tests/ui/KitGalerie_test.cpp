@@ -105,6 +105,13 @@ TEST_F(KitGalerieTest, GermanAndArabicMirrored) {
     // Under the veils the plain button is still the kit's mid blue, darkened.
     const engine::Pixel p = at(de.image, de.first_button.center() + engine::Vec2{0, 20});
     EXPECT_LT(p.r, p.b);
+    // The packaged porthole picture, not the drawn "<": its brass ring,
+    // dimmed by the tour.
+    for (const Shot* s : {&de, &ar}) {
+        const engine::Pixel ring = at(s->image, s->close.position + engine::Vec2{48, 11});
+        EXPECT_GT(ring.r, ring.b + 15);
+        EXPECT_GT(ring.g, ring.b);
+    }
     // The message window's panel lies in the middle of the view.
     const engine::Pixel middle = at(de.image, {960, 540});
     EXPECT_GT(middle.a, 0);

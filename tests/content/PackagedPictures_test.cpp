@@ -1,0 +1,185 @@
+// Every picture of the picture list (art/bilder.json, with the size each
+// screen draws it at) is packaged where the game looks for it and decodes at
+// that size; and nothing is packaged that neither the list nor a species of
+// the content names.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/image/ImageCodec.h"
+#include "engine/io/Files.h"
+#include "engine/io/Value.h"
+#include "engine/render/TextureCache.h"
+#include "support/TestPaths.h"
+
+namespace glimmaro {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Value;
+
+struct Listed {
+    std::string name;
+    std::string folder;  // "ki" or "quingames"
+    std::string format;
+    int w = 0, h = 0;
+    bool has_small = false;
+    int small_w = 0, small_h = 0;
+};
+
+std::vector<Listed> picture_list() {
+    const auto text = engine::read_text(test::source_dir() / "art" / "bilder.json");
+    const auto doc = engine::parse_json(text.value_or("")).value_or(Value());
+    std::vector<Listed> out;
+    for (const Value& e : engine::as_list(engine::member(doc, "bilder"))) {
+        Listed l;
+        l.name = engine::as_text(engine::member(e, "name"));
+        l.folder = engine::as_text(engine::member(e, "ordner"), "ki");
+        l.format = engine::as_text(engine::member(e, "format"), "png");
+        const auto size = engine::as_list(engine::member(e, "groesse"));
+        if (size.size() == 2) {
+            l.w = engine::as_int(size[0]);
+            l.h = engine::as_int(size[1]);
+        }
+        const auto small = engine::as_list(engine::member(e, "vorschau"));
+        if (small.size() == 2) {
+            l.has_small = true;
+            l.small_w = engine::as_int(small[0]);
+            l.small_h = engine::as_int(small[1]);
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+// The species pictures come from their own tool, one per picture source.
+std::set<std::string> species_pictures() {
+    std::set<std::string> names;
+    const auto folder = test::data_dir() / "content" / "fish";
+    for (const auto& file : engine::list_files(folder)) {
+        const auto fish = engine::parse_json(engine::read_text(folder / file).value_or(""));
+        if (!fish)
+            continue;
+        const std::string source = engine::as_text(engine::member(*fish, "sprite_source"));
+        names.insert("fisch_" +
+                     (source.empty() ? engine::as_text(engine::member(*fish, "id")) : source));
+    }
+    return names;
+}
+
+// Sizes of a WebP's canvas: lossy, lossless and extended headers.
+std::optional<std::pair<int, int>> webp_size(const fs::path& path) {
+    const auto bytes = engine::read_bytes(path).value_or(std::vector<std::uint8_t>{});
+    if (bytes.size() < 30 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
+        std::string(bytes.begin() + 8, bytes.begin() + 12) != "WEBP")
+        return std::nullopt;
+    const std::string chunk(bytes.begin() + 12, bytes.begin() + 16);
+    auto le = [&](std::size_t i, int n) {
+        int v = 0;
+        for (int k = n - 1; k >= 0; --k)
+            v = v * 256 + bytes[i + k];
+        return v;
+    };
+    if (chunk == "VP8 ")
+        return std::pair{le(26, 2) & 0x3fff, le(28, 2) & 0x3fff};
+    if (chunk == "VP8L") {
+        const int bits = le(21, 4);
+        return std::pair{(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1};
+    }
+    if (chunk == "VP8X")
+        return std::pair{le(24, 3) + 1, le(27, 3) + 1};
+    return std::nullopt;
+}
+
+void expect_decodes(const fs::path& path, int w, int h) {
+    const auto image = engine::ImageCodec::load_file(path);
+    ASSERT_TRUE(image.has_value()) << path;
+    EXPECT_EQ(image->width(), w) << path;
+    EXPECT_EQ(image->height(), h) << path;
+}
+
+class PackagedPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_root_ = engine::DataRoots::packaged();
+        engine::DataRoots::set_packaged(test::data_dir());
+    }
+    void TearDown() override { engine::DataRoots::set_packaged(old_root_); }
+
+private:
+    fs::path old_root_;
+};
+
+TEST_F(PackagedPictures, ListIsReadableAndNamesAreSafe) {
+    const auto list = picture_list();
+    ASSERT_FALSE(list.empty());
+    std::set<std::string> seen;
+    for (const auto& l : list) {
+        EXPECT_TRUE(engine::is_safe_name(l.name)) << l.name;
+        EXPECT_TRUE(seen.insert(l.folder + "/" + l.name).second) << "twice: " << l.name;
+        EXPECT_GT(l.w, 0) << l.name;
+        EXPECT_GT(l.h, 0) << l.name;
+    }
+}
+
+TEST_F(PackagedPictures, EveryListedPictureIsFoundAsTheGameLooksAndDecodes) {
+    for (const auto& l : picture_list()) {
+        if (l.folder == "ki") {
+            const auto file = engine::TextureCache::packaged_file(l.name);
+            ASSERT_TRUE(file.has_value()) << l.name;
+            expect_decodes(*file, l.w, l.h);
+            if (l.has_small) {
+                const auto small = engine::TextureCache::packaged_file(l.name, true);
+                ASSERT_TRUE(small.has_value()) << "vorschau/" << l.name;
+                expect_decodes(*small, l.small_w, l.small_h);
+            }
+            continue;
+        }
+        const auto file = test::data_dir() / "assets" / l.folder / (l.name + "." + l.format);
+        ASSERT_TRUE(engine::file_exists(file)) << file;
+        if (l.format == "webp") {
+            // Read by its header: the decoder is not everywhere yet.
+            const auto size = webp_size(file);
+            ASSERT_TRUE(size.has_value()) << file;
+            EXPECT_EQ(size->first, l.w) << file;
+            EXPECT_EQ(size->second, l.h) << file;
+        } else {
+            expect_decodes(file, l.w, l.h);
+        }
+    }
+}
+
+TEST_F(PackagedPictures, EveryPackagedPictureIsListed) {
+    std::set<std::string> known = species_pictures();
+    std::set<std::string> small = species_pictures();
+    std::set<std::string> maker;
+    for (const auto& l : picture_list()) {
+        if (l.folder == "ki") {
+            known.insert(l.name);
+            if (l.has_small)
+                small.insert(l.name);
+        } else {
+            maker.insert(l.name + "." + l.format);
+        }
+    }
+    const auto ki = test::data_dir() / "assets" / "ki";
+    auto stem_in = [](const std::string& file, const std::set<std::string>& names) {
+        const auto dot = file.rfind('.');
+        return dot != std::string::npos && names.count(file.substr(0, dot)) > 0;
+    };
+    for (const auto& file : engine::list_files(ki))
+        EXPECT_TRUE(stem_in(file, known)) << "not in the picture list: " << file;
+    for (const auto& file : engine::list_files(ki / "vorschau"))
+        EXPECT_TRUE(stem_in(file, small)) << "small copy not in the picture list: " << file;
+    for (const auto& file : engine::list_files(test::data_dir() / "assets" / "quingames"))
+        EXPECT_TRUE(maker.count(file) > 0) << "not in the picture list: quingames/" << file;
+}
+
+}  // namespace
+}  // namespace glimmaro
