@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/io/JsonReader.h"
+
 namespace engine {
 
 namespace {
@@ -114,10 +116,7 @@ std::string to_json_text(const Value& v, bool compact) {
 }
 
 std::optional<Value> parse_json(std::string_view text) {
-    Value v = Value::parse(text.begin(), text.end(), nullptr, false);
-    if (v.is_discarded())
-        return std::nullopt;
-    return v;
+    return JsonReader::parse(text);
 }
 
 int clamp_to_int(std::int64_t v) {

@@ -39,7 +39,8 @@ bool values_equal(const Value& a, const Value& b);
 
 // Written documents are indented with tabs; `compact` gives one line.
 std::string to_json_text(const Value& v, bool compact = false);
-// nullopt (and no exception) on malformed text.
+// nullopt (and no exception) on malformed text and on nesting deeper than
+// any real document (JsonReader::kMaxDepth).
 std::optional<Value> parse_json(std::string_view text);
 
 // Clamps a 64-bit whole number into the int range.
