@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "engine/io/Files.h"
@@ -25,16 +26,20 @@ void add_missing(Value& object, const char* key, Value value) {
         object[key] = std::move(value);
 }
 
-// An old document whose steps would have to reach into these keys cannot
-// be brought forward when one of them is present but no object.
-bool old_shape_is_sound(const Value& document, std::int64_t version) {
+// The steps of an old document reach into these keys; one that is present
+// but no object takes its new-game value, so the rest of the progress
+// survives.
+void repair_old_shape(Value& doc, std::int64_t version, std::vector<std::string>* repaired) {
     if (version >= 6)
-        return true;
+        return;
+    const Value fresh = SaveSystem::default_data();
     for (const char* key : {"profil", "audio", "equipment", "worlds"}) {
-        if (document.contains(key) && !document[key].is_object())
-            return false;
+        if (doc.contains(key) && !doc[key].is_object()) {
+            doc[key] = fresh[key];
+            if (repaired)
+                repaired->push_back(key);
+        }
     }
-    return true;
 }
 
 void step_1(Value& doc) {
@@ -130,6 +135,12 @@ std::filesystem::path SaveSystem::unreadable_path() const {
     return p;
 }
 
+std::filesystem::path SaveSystem::unreadable_backup_path() const {
+    std::filesystem::path p = backup_path();
+    p += ".unlesbar";
+    return p;
+}
+
 Value SaveSystem::default_data() {
     return Value{
         {"save_version", CURRENT_VERSION},
@@ -165,18 +176,29 @@ Value SaveSystem::default_data() {
     };
 }
 
+bool SaveSystem::is_save_document(const Value& document) {
+    if (!document.is_object())
+        return false;
+    const Value fresh = default_data();
+    for (const auto& [key, value] : fresh.items()) {
+        if (document.contains(key))
+            return true;
+    }
+    return false;
+}
+
 std::optional<Value> SaveSystem::migrate(const Value& document) const {
     return migrate_at(document, now_());
 }
 
-std::optional<Value> SaveSystem::migrate_at(const Value& document, double now_unix_seconds) {
+std::optional<Value> SaveSystem::migrate_at(const Value& document, double now_unix_seconds,
+                                            std::vector<std::string>* repaired) {
     if (!document.is_object())
         return std::nullopt;
     const std::int64_t start = engine::as_int(engine::member(document, "save_version"), 0);
-    if (!old_shape_is_sound(document, start))
-        return std::nullopt;
 
     Value doc = document;
+    repair_old_shape(doc, start, repaired);
     const auto run = [&](std::int64_t number, auto&& step) {
         if (start < number) {
             step(doc);
@@ -194,65 +216,112 @@ std::optional<Value> SaveSystem::migrate_at(const Value& document, double now_un
     return doc;
 }
 
-std::optional<Value> SaveSystem::read_document(const std::filesystem::path& path) const {
+std::optional<Value> SaveSystem::read_save(const std::filesystem::path& path,
+                                           bool& repaired) const {
+    repaired = false;
     const auto text = engine::read_text_limited(path, kMaxFileBytes);
-    if (!text)
+    const auto parsed = text ? engine::parse_json(*text) : std::nullopt;
+    if (!parsed || !is_save_document(*parsed))
         return std::nullopt;
-    const auto parsed = engine::parse_json(*text);
-    if (!parsed)
-        return std::nullopt;
-    return migrate(*parsed);
+    std::vector<std::string> broken;
+    auto document = migrate_at(*parsed, now_(), &broken);
+    if (!broken.empty()) {
+        std::string keys;
+        for (const std::string& key : broken)
+            keys += (keys.empty() ? "" : ", ") + key;
+        engine::log_warning("Speicherstand teilweise unlesbar (" + keys +
+                            " neu angelegt): " + path.string());
+        repaired = true;
+    }
+    return document;
+}
+
+bool SaveSystem::probe_writable() {
+    const auto probe = engine::write_temp_beside(save_path_, "{}");
+    if (probe)
+        engine::remove_file(*probe);
+    return probe.has_value();
 }
 
 void SaveSystem::load_game() {
-    if (!engine::file_exists(save_path_)) {
-        data_ = default_data();
-        return;
-    }
-    if (auto document = read_document(save_path_)) {
+    if (save_path_.has_parent_path())
+        engine::remove_stale_temp_files(save_path_.parent_path());
+    writable_ = probe_writable();
+    if (!writable_)
+        engine::log_error("Speicherstand nicht schreibbar: " + save_path_.string());
+    backup_set_aside_pending_ = false;
+
+    bool repaired = false;
+    if (auto document = read_save(save_path_, repaired)) {
         data_ = std::move(*document);
+        on_disk_ = repaired ? OnDisk::SetAside : OnDisk::Generation;
         return;
     }
-    // The backup is the last good generation; a broken save must not cost
-    // the player more than the last session.
-    if (auto backup = read_document(backup_path())) {
+    // Whatever keeps the save from being read (missing, a folder, a dangling
+    // link, broken text, no save document), the backup is the last good
+    // generation and must not cost the player more than the last session.
+    const bool save_there = engine::path_taken(save_path_);
+    // Like the backup rule, text of 2 characters or fewer is not worth keeping.
+    std::error_code ec;
+    const bool worth_keeping = save_there && (!engine::file_exists(save_path_) ||
+                                              std::filesystem::file_size(save_path_, ec) > 2);
+    on_disk_ = worth_keeping ? OnDisk::SetAside : OnDisk::Nothing;
+
+    if (auto backup = read_save(backup_path(), repaired)) {
         engine::log_warning("Speicherstand unlesbar, lade Sicherungskopie: " +
                             backup_path().string());
         data_ = std::move(*backup);
         return;
     }
-    engine::log_warning("Speicherstand unlesbar, starte neu.");
+    // A backup we cannot read may still hold progress worth a look by hand:
+    // the new game's saves must not rotate over it.
+    backup_set_aside_pending_ = engine::path_taken(backup_path());
+    if (save_there || backup_set_aside_pending_)
+        engine::log_warning("Speicherstand unlesbar, starte neu.");
     data_ = default_data();
 }
 
-void SaveSystem::set_aside_unreadable_save() {
-    // Kept for a look by hand; it never replaces the good backup.
-    if (engine::copy_file_over(save_path_, unreadable_path())) {
-        engine::log_warning("Unlesbarer Speicherstand beiseitegelegt: " +
-                            unreadable_path().string());
+void SaveSystem::move_aside_before_save() {
+    if (backup_set_aside_pending_) {
+        if (engine::rename_over(backup_path(), unreadable_backup_path())) {
+            engine::log_warning("Unlesbare Sicherungskopie beiseitegelegt: " +
+                                unreadable_backup_path().string());
+        }
+        backup_set_aside_pending_ = false;
+    }
+    switch (on_disk_) {
+        case OnDisk::Generation:
+            // A failed backup must not stop the save itself.
+            if (engine::rename_over(save_path_, backup_path()))
+                on_disk_ = OnDisk::Nothing;
+            break;
+        case OnDisk::SetAside:
+            if (engine::rename_over(save_path_, unreadable_path())) {
+                engine::log_warning("Unlesbarer Speicherstand beiseitegelegt: " +
+                                    unreadable_path().string());
+                on_disk_ = OnDisk::Nothing;
+            }
+            break;
+        case OnDisk::Nothing:
+            break;
     }
 }
 
 bool SaveSystem::save_game() {
-    if (engine::file_exists(save_path_)) {
-        const auto old_text = engine::read_text_limited(save_path_, kMaxFileBytes);
-        const bool readable = old_text && [&] {
-            const auto parsed = engine::parse_json(*old_text);
-            return parsed && migrate(*parsed).has_value();
-        }();
-        if (!readable) {
-            if (!old_text || old_text->size() > 2)
-                set_aside_unreadable_save();
-        } else if (old_text->size() > 2) {
-            // A failed backup write must not stop the save itself.
-            engine::write_text_atomic(backup_path(), *old_text);
+    const auto written = engine::write_temp_beside(save_path_, engine::to_json_text(data_));
+    if (written) {
+        move_aside_before_save();
+        if (engine::rename_over(*written, save_path_)) {
+            on_disk_ = OnDisk::Generation;
+            writable_ = true;
+            return true;
         }
+        engine::remove_file(*written);
     }
-    if (!engine::write_text_atomic(save_path_, engine::to_json_text(data_))) {
-        engine::log_error("Speicherstand nicht schreibbar: " + save_path_.string());
-        return false;
-    }
-    return true;
+    engine::log_error("Speicherstand nicht schreibbar: " + save_path_.string());
+    writable_ = false;
+    write_failed.emit();
+    return false;
 }
 
 }  // namespace glimmaro

@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "content/Notice.h"
 #include "engine/io/Value.h"
 
 namespace glimmaro {
@@ -40,24 +42,39 @@ public:
 
     const std::filesystem::path& save_path() const { return save_path_; }
     std::filesystem::path backup_path() const;
-    // Where an unreadable save file's text is kept aside by the next save,
-    // instead of being copied over a good backup.
+    // Where a save that could not be used whole is kept aside by the next
+    // save, instead of being copied over a good backup.
     std::filesystem::path unreadable_path() const;
+    // Where an unreadable backup goes before a new game could replace it.
+    std::filesystem::path unreadable_backup_path() const;
 
-    // Missing file: a new game. Unreadable file: the backup is tried, then a
-    // new game. Writes nothing.
+    // A save that cannot be used (missing, unreadable, no save document)
+    // gives way to the backup, then to a new game. Removes the temporary
+    // files of killed saves and finds out whether the folder can be
+    // written; writes no document.
     void load_game();
-    // Writes `data()` now (temporary file + rename), keeping one backup
-    // generation. False when the file could not be written; `data()` stays.
+    // Writes `data()` now: one serialisation, one temporary file renamed
+    // into place; the file it replaces becomes the backup. False when it
+    // could not be written; `data()` stays.
     bool save_game();
 
+    // False once the save folder proved unwritable (at load or in a save).
+    bool writable() const { return writable_; }
+    // Sent on every save that could not be written.
+    Notice write_failed;
+
     // A deep copy of `document` brought to CURRENT_VERSION; the argument is
-    // left as it was. nullopt when it cannot be migrated (not an object, or
-    // an old document whose "profil", "audio", "equipment" or "worlds" is
-    // not an object).
+    // left as it was. nullopt when it is no object. In an old document a
+    // "profil", "audio", "equipment" or "worlds" that is no object takes
+    // its new-game value; `repaired` (when given) receives those keys.
     std::optional<engine::Value> migrate(const engine::Value& document) const;
     static std::optional<engine::Value> migrate_at(const engine::Value& document,
-                                                   double now_unix_seconds);
+                                                   double now_unix_seconds,
+                                                   std::vector<std::string>* repaired = nullptr);
+
+    // Whether an object holds anything of a save document: at least one key
+    // of the new game. A file without any is not taken for progress.
+    static bool is_save_document(const engine::Value& document);
 
     // The new-game document, a fresh one on every call.
     static engine::Value default_data();
@@ -67,12 +84,23 @@ public:
     static constexpr std::int64_t kMaxMigratedBoosters = 1000;
 
 private:
-    std::optional<engine::Value> read_document(const std::filesystem::path& path) const;
-    void set_aside_unreadable_save();
+    // What the file at the save path is to the next save.
+    enum class OnDisk {
+        Nothing,     // no file, or one not worth keeping: simply written over
+        Generation,  // the last good save: it becomes the backup
+        SetAside,    // a file that could not be used whole: moved to ".unlesbar"
+    };
+
+    std::optional<engine::Value> read_save(const std::filesystem::path& path, bool& repaired) const;
+    bool probe_writable();
+    void move_aside_before_save();
 
     std::filesystem::path save_path_;
     UnixClock now_;
     engine::Value data_;
+    OnDisk on_disk_ = OnDisk::Nothing;
+    bool backup_set_aside_pending_ = false;
+    bool writable_ = true;
 };
 
 }  // namespace glimmaro

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -140,14 +144,47 @@ TEST(SaveSystemMigrate, LeavesTheArgumentAsItWas) {
     EXPECT_EQ(doc, before);
 }
 
-TEST(SaveSystemMigrate, RefusesDocumentsItCannotBringForward) {
-    for (const char* text : {"[]", "42", "\"x\"", "null", R"({"save_version": 5, "profil": []})",
-                             R"({"save_version": 2, "audio": 3})", R"({"equipment": "x"})",
-                             R"({"save_version": 4, "worlds": [1]})", R"({"profil": null})"}) {
+TEST(SaveSystemMigrate, RefusesWhatIsNoObject) {
+    for (const char* text : {"[]", "42", "\"x\"", "null"}) {
         EXPECT_FALSE(SaveSystem::migrate_at(json(text), kNow).has_value()) << text;
     }
-    // From version 6 on no step reaches into those keys.
-    EXPECT_TRUE(SaveSystem::migrate_at(json(R"({"save_version": 6, "equipment": []})"), kNow));
+}
+
+// An old document whose steps would reach into a key that is no object keeps
+// the rest of its progress; only that key starts afresh.
+TEST(SaveSystemMigrate, BrokenKeysOfAnOldDocumentTakeTheirNewGameValue) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {R"({"save_version": 5, "shells": 40, "profil": [], "worlds": {"w": {"stars": 2}}})",
+         {"profil"}},
+        {R"({"save_version": 2, "shells": 40, "audio": 3, "worlds": [1]})", {"audio", "worlds"}},
+        {R"({"shells": 40, "equipment": "x", "profil": null})", {"profil", "equipment"}},
+    };
+    for (const auto& [text, broken] : cases) {
+        SCOPED_TRACE(text);
+        std::vector<std::string> repaired;
+        const auto out = SaveSystem::migrate_at(json(text), kNow, &repaired);
+        ASSERT_TRUE(out);
+        EXPECT_EQ(engine::as_int((*out)["shells"]), 40);
+        EXPECT_EQ(engine::as_int((*out)["save_version"]), 8);
+        std::vector<std::string> sorted_repaired = repaired;
+        std::vector<std::string> sorted_broken = broken;
+        std::sort(sorted_repaired.begin(), sorted_repaired.end());
+        std::sort(sorted_broken.begin(), sorted_broken.end());
+        EXPECT_EQ(sorted_repaired, sorted_broken);
+        for (const std::string& key : broken)
+            EXPECT_TRUE((*out)[key].is_object()) << key;
+    }
+    EXPECT_EQ(engine::as_int(migrated(json(cases[0].first))["worlds"]["w"]["stars"]), 2);
+    const Value gear = migrated(json(R"({"save_version": 4, "equipment": 7})"))["equipment"];
+    EXPECT_EQ(engine::as_int(gear["camera_level"]), 1);
+    EXPECT_EQ(engine::as_int(gear["schiff_level"]), 0);
+    // From version 6 on no step reaches into those keys: they stay as they are.
+    std::vector<std::string> repaired;
+    const auto newer =
+        SaveSystem::migrate_at(json(R"({"save_version": 6, "equipment": []})"), kNow, &repaired);
+    ASSERT_TRUE(newer);
+    EXPECT_TRUE((*newer)["equipment"].is_array());
+    EXPECT_TRUE(repaired.empty());
 }
 
 class SaveSystemFiles : public ::testing::Test {
@@ -156,8 +193,23 @@ protected:
     SaveSystem make() const {
         return SaveSystem(save(), [] { return kNow; });
     }
+    std::filesystem::path backup() const { return dir.path() / "pondrel_save.json.bak"; }
+    std::filesystem::path unreadable() const { return dir.path() / "pondrel_save.json.unlesbar"; }
     std::string text_of(const std::filesystem::path& p) const {
         return engine::read_text(p).value_or("<missing>");
+    }
+    Value loaded_from(const std::filesystem::path& p) const {
+        return engine::parse_json(text_of(p)).value_or(Value());
+    }
+    // Saves shells 7, then 8: the backup holds 7. Gives the backup's text.
+    std::string two_generations() const {
+        SaveSystem first = make();
+        first.load_game();
+        first.data()["shells"] = 7;
+        EXPECT_TRUE(first.save_game());
+        first.data()["shells"] = 8;
+        EXPECT_TRUE(first.save_game());
+        return text_of(first.backup_path());
     }
     glimmaro::test::TempDir dir;
 };
@@ -187,6 +239,7 @@ TEST_F(SaveSystemFiles, TwoCharacterFileIsANewGameAndNoBackup) {
     EXPECT_EQ(text_of(save()), "{}");  // the old version stays on disk until a save
     ASSERT_TRUE(s.save_game());
     EXPECT_FALSE(engine::file_exists(s.backup_path()));
+    EXPECT_FALSE(engine::file_exists(s.unreadable_path()));
 }
 
 TEST_F(SaveSystemFiles, BackupHoldsWhatThePreviousSaveWrote) {
@@ -213,18 +266,16 @@ TEST_F(SaveSystemFiles, OldDocumentLoadsMigratedAndStaysOldOnDisk) {
 
 // An unreadable save must never cost the player the last good generation.
 TEST_F(SaveSystemFiles, UnreadableSaveFallsBackToTheBackupAndNeverReplacesIt) {
-    SaveSystem first = make();
-    first.load_game();
-    first.data()["shells"] = 7;
-    ASSERT_TRUE(first.save_game());
-    first.data()["shells"] = 8;
-    ASSERT_TRUE(first.save_game());  // backup now holds shells 7
-    const std::string good_backup = text_of(first.backup_path());
+    const std::string good_backup = two_generations();
+    const std::string deep = std::string(70'000, '[') + std::string(70'000, ']');
+    const std::string deep_object = "{\"shells\": " + deep + "}";
 
-    for (const char* broken :
-         {"{\"shells\": 9", "[1, 2, 3]", "17", R"({"save_version": 3, "audio": []})"}) {
-        SCOPED_TRACE(broken);
-        std::filesystem::remove(first.unreadable_path());
+    for (const std::string& broken :
+         {std::string("{\"shells\": 9"), std::string("[1, 2, 3]"), std::string("17"),
+          std::string("{}"), std::string("{\"nichts\": 1}"), std::string("\"text\""), deep,
+          deep_object}) {
+        SCOPED_TRACE(broken.substr(0, 20));
+        std::filesystem::remove(unreadable());
         engine::write_text(save(), broken);
         engine::LogCapture log;
         SaveSystem s = make();
@@ -236,9 +287,71 @@ TEST_F(SaveSystemFiles, UnreadableSaveFallsBackToTheBackupAndNeverReplacesIt) {
         ASSERT_TRUE(s.save_game());
         EXPECT_EQ(text_of(s.backup_path()), good_backup);
         // Like the backup rule, text of 2 characters or fewer is not worth keeping.
-        const bool kept = std::string(broken).size() > 2;
-        EXPECT_EQ(text_of(s.unreadable_path()), kept ? std::string(broken) : "<missing>");
+        const bool kept = broken.size() > 2;
+        EXPECT_EQ(text_of(unreadable()), kept ? broken : "<missing>");
+        ASSERT_TRUE(s.save_game());
+        EXPECT_EQ(engine::as_int(loaded_from(s.backup_path())["shells"]), 7);
     }
+}
+
+// Whatever keeps the save itself from being read, the backup is used, and
+// the new game that did not start never rotates over it.
+TEST_F(SaveSystemFiles, SaveThatIsMissingAFolderOrADanglingLinkGivesWayToTheBackup) {
+    const std::string good_backup = two_generations();
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"missing", [&] { std::filesystem::remove(save()); }},
+        {"folder", [&] { std::filesystem::create_directory(save()); }},
+        {"dangling link",
+         [&] { std::filesystem::create_symlink(dir.path() / "nirgends.json", save()); }},
+    };
+    for (const auto& [name, make_broken] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(save());
+        std::filesystem::remove_all(unreadable());
+        engine::write_text(backup(), good_backup);
+        make_broken();
+        engine::LogCapture log;
+        SaveSystem s = make();
+        s.load_game();
+        EXPECT_EQ(engine::as_int(s.data()["shells"]), 7);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Sicherungskopie"));
+
+        s.data()["shells"] = 70;
+        ASSERT_TRUE(s.save_game());
+        EXPECT_EQ(text_of(backup()), good_backup);
+        s.data()["shells"] = 71;
+        ASSERT_TRUE(s.save_game());
+        EXPECT_EQ(engine::as_int(loaded_from(backup())["shells"]), 70);
+        EXPECT_EQ(engine::as_int(loaded_from(save())["shells"]), 71);
+    }
+}
+
+TEST_F(SaveSystemFiles, NewGameKeepsAnUnreadableBackupAside) {
+    engine::write_text(save(), "{\"shells\": 9");
+    engine::write_text(backup(), "{\"shells\": 8");
+    SaveSystem s = make();
+    s.load_game();
+    EXPECT_EQ(s.data(), SaveSystem::default_data());
+    ASSERT_TRUE(s.save_game());
+    ASSERT_TRUE(s.save_game());
+    EXPECT_EQ(text_of(s.unreadable_backup_path()), "{\"shells\": 8");
+    EXPECT_EQ(text_of(unreadable()), "{\"shells\": 9");
+}
+
+TEST_F(SaveSystemFiles, OldSaveWithABrokenKeyKeepsItsProgressAndTheOriginalAside) {
+    const std::string old = R"({"save_version": 5, "shells": 40, "audio": "laut",
+        "worlds": {"korallenriff_1": {"stars": 2}}})";
+    engine::write_text(save(), old);
+    engine::LogCapture log;
+    SaveSystem s = make();
+    s.load_game();
+    EXPECT_EQ(engine::as_int(s.data()["shells"]), 40);
+    EXPECT_EQ(engine::as_int(s.data()["worlds"]["korallenriff_1"]["stars"]), 2);
+    EXPECT_EQ(s.data()["audio"], SaveSystem::default_data()["audio"]);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "audio"));
+    ASSERT_TRUE(s.save_game());
+    EXPECT_EQ(text_of(unreadable()), old);
+    EXPECT_EQ(engine::as_int(loaded_from(save())["shells"]), 40);
 }
 
 TEST_F(SaveSystemFiles, UnreadableSaveWithoutBackupStartsANewGame) {
@@ -253,13 +366,33 @@ TEST_F(SaveSystemFiles, UnreadableSaveWithoutBackupStartsANewGame) {
 TEST_F(SaveSystemFiles, WriteFailureIsLoggedAndKeepsTheDocument) {
     engine::write_text(dir.path() / "blocker", "a file where a folder should be");
     SaveSystem s(dir.path() / "blocker" / SaveSystem::kFileName, [] { return kNow; });
-    s.load_game();
+    int failures = 0;
+    s.write_failed.connect([&] { ++failures; });
+    {
+        engine::LogCapture log;
+        s.load_game();
+    }
+    // Known before the first dive, not only after it.
+    EXPECT_FALSE(s.writable());
     s.data()["shells"] = 5;
     engine::LogCapture log;
     EXPECT_FALSE(s.save_game());
     EXPECT_TRUE(log.contains(engine::LogLevel::Error,
                              "Speicherstand nicht schreibbar: " + s.save_path().string()));
     EXPECT_EQ(engine::as_int(s.data()["shells"]), 5);
+    EXPECT_EQ(failures, 1);
+}
+
+// Kills during a save leave their temporary files; the next start clears them.
+TEST_F(SaveSystemFiles, StartRemovesTemporaryFilesOfKilledSaves) {
+    for (const char* name : {"pondrel_save.json.tmp99999999_0", "remote_values.json.tmp4_12"})
+        engine::write_text(dir.path() / name, "{");
+    for (const char* name : {"notiz.tmp", "a.tmp12", "a.tmpx_1"})
+        engine::write_text(dir.path() / name, "mine");
+    SaveSystem s = make();
+    s.load_game();
+    EXPECT_EQ(engine::list_files(dir.path()),
+              (std::vector<std::string>{"a.tmp12", "a.tmpx_1", "notiz.tmp"}));
 }
 
 // A save cut off between writing the new text and putting it in place

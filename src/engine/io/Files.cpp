@@ -26,11 +26,32 @@ fs::path& user_root() {
 
 std::atomic<bool> fail_renames{false};
 
+// Temporary files are named "<file>.tmp<pid>_<n>".
+constexpr std::string_view kTempMark = ".tmp";
+
 fs::path temp_sibling(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
     fs::path tmp = path;
-    tmp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    tmp += std::string(kTempMark) + std::to_string(::getpid()) + "_" + std::to_string(counter++);
     return tmp;
+}
+
+bool all_digits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process id in a temporary file's name; nullopt for any other name.
+std::optional<std::string_view> temp_owner(std::string_view name) {
+    const auto mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0)
+        return std::nullopt;
+    const std::string_view tail = name.substr(mark + kTempMark.size());
+    const auto cut = tail.find('_');
+    if (cut == std::string_view::npos || !all_digits(tail.substr(0, cut)) ||
+        !all_digits(tail.substr(cut + 1)))
+        return std::nullopt;
+    return tail.substr(0, cut);
 }
 
 bool write_file(const fs::path& path, const char* data, std::size_t size) {
@@ -42,7 +63,7 @@ bool write_file(const fs::path& path, const char* data, std::size_t size) {
     return static_cast<bool>(out);
 }
 
-bool write_atomic(const fs::path& path, const char* data, std::size_t size) {
+std::optional<fs::path> write_temp(const fs::path& path, const char* data, std::size_t size) {
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
@@ -50,10 +71,18 @@ bool write_atomic(const fs::path& path, const char* data, std::size_t size) {
     if (!write_file(tmp, data, size)) {
         fs::remove(tmp, ec);
         log_warning("[Dateien] Schreiben fehlgeschlagen: " + path.string());
-        return false;
+        return std::nullopt;
     }
-    if (!rename_over(tmp, path)) {
-        fs::remove(tmp, ec);
+    return tmp;
+}
+
+bool write_atomic(const fs::path& path, const char* data, std::size_t size) {
+    const std::optional<fs::path> tmp = write_temp(path, data, size);
+    if (!tmp)
+        return false;
+    if (!rename_over(*tmp, path)) {
+        std::error_code ec;
+        fs::remove(*tmp, ec);
         log_warning("[Dateien] Umbenennen fehlgeschlagen: " + path.string());
         return false;
     }
@@ -134,6 +163,11 @@ bool file_exists(const fs::path& path) {
     return fs::is_regular_file(path, ec);
 }
 
+bool path_taken(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 bool dir_exists(const fs::path& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
@@ -181,6 +215,21 @@ bool write_text_atomic(const fs::path& path, std::string_view text) {
 
 bool write_bytes_atomic(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     return write_atomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::optional<fs::path> write_temp_beside(const fs::path& path, std::string_view text) {
+    return write_temp(path, text.data(), text.size());
+}
+
+int remove_stale_temp_files(const fs::path& folder) {
+    const std::string own = std::to_string(::getpid());
+    int removed = 0;
+    for (const std::string& name : list_files(folder)) {
+        const auto owner = temp_owner(name);
+        if (owner && *owner != own && remove_file(folder / name))
+            ++removed;
+    }
+    return removed;
 }
 
 std::vector<std::string> list_files(const fs::path& folder) {

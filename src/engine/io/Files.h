@@ -44,6 +44,8 @@ std::optional<fs::path> safe_child(const fs::path& folder, std::string_view name
                                    std::string_view suffix, std::string_view what);
 
 bool file_exists(const fs::path& path);
+// Anything at all at `path`: a file, a folder, a link (dangling ones too).
+bool path_taken(const fs::path& path);
 bool dir_exists(const fs::path& path);
 std::optional<std::string> read_text(const fs::path& path);
 // Reads at most `max_bytes`; a larger file gives nullopt.
@@ -55,6 +57,13 @@ bool write_text(const fs::path& path, std::string_view text);
 // Temporary file + rename; the old file stays whole when anything fails.
 bool write_text_atomic(const fs::path& path, std::string_view text);
 bool write_bytes_atomic(const fs::path& path, const std::vector<std::uint8_t>& bytes);
+// The first half of an atomic write: `text` in a fresh temporary file beside
+// `path`, for a caller that renames it into place itself. nullopt (and
+// nothing left behind) when it cannot be written.
+std::optional<fs::path> write_temp_beside(const fs::path& path, std::string_view text);
+// Removes the temporary files that killed runs left in `folder` (those of
+// the running process stay); gives how many went.
+int remove_stale_temp_files(const fs::path& folder);
 
 // Names of files (or sub-folders) in `folder`, sorted by name; empty when
 // the folder is missing.
