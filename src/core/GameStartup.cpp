@@ -6,6 +6,7 @@
 #include "content/ContentDB.h"
 #include "core/Auswertung.h"
 #include "core/Bestenliste.h"
+#include "core/DienstEinstellungen.h"
 #include "core/EventBus.h"
 #include "core/GameState.h"
 #include "core/Registry.h"
@@ -14,6 +15,7 @@
 #include "core/SaveSystem.h"
 #include "core/SceneRouter.h"
 #include "core/UiBoot.h"
+#include "economy/WerbeSdk.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
 #include "engine/gui/Button.h"
@@ -91,6 +93,16 @@ void start_services(const GameStartup::Services& s) {
     Registry::set(std::make_unique<Auswertung>(platform::desktop_analytics(log_analytics)))
         ->start();
 
+    const auto* dienste =
+        Registry::set(std::make_unique<DienstEinstellungen>(DienstEinstellungen::lesen(s.os)));
+    // The desktop has no advertising service: the wrapper stays off and a
+    // video request is credited at once.
+    WerbeSdk::Umgebung werbung;
+    werbung.tree = &s.tree;
+    werbung.mixer = &s.mixer;
+    werbung.app_id = dienste->android() ? dienste->werbung.app_android : dienste->werbung.app_ios;
+    Registry::set(std::make_unique<WerbeSdk>(std::move(werbung)))->start();
+
     const bool fake_phone = s.os.is_debug_build() && s.os.has_option(GameStartup::kTelefonRaender);
     auto* safe_area = Registry::set(std::make_unique<SafeArea>(s.os.is_mobile() || fake_phone));
     if (fake_phone)
@@ -150,9 +162,10 @@ void GameStartup::frame(double delta) {
 
 void GameStartup::stop() {
     for (const char* name :
-         {UiBoot::kName, Bilder::kName, SceneRouter::kName, SafeArea::kName, Auswertung::kName,
-          Bestenliste::kName, AudioDirector::kName, FotoAlbum::kName, GameState::kName,
-          EventBus::kName, ContentDB::kName, RemoteValues::kName, SaveSystem::kName}) {
+         {UiBoot::kName, Bilder::kName, SceneRouter::kName, SafeArea::kName, WerbeSdk::kName,
+          DienstEinstellungen::kName, Auswertung::kName, Bestenliste::kName, AudioDirector::kName,
+          FotoAlbum::kName, GameState::kName, EventBus::kName, ContentDB::kName,
+          RemoteValues::kName, SaveSystem::kName}) {
         Registry::reset(name);
     }
 }
