@@ -52,11 +52,11 @@ void TauchPause::enter_tree() {
 
 void TauchPause::build() {
     auto* dim = add_child<engine::ColorRect>(kDimmer, "Abdunklung");
-    dim->set_anchors_preset(engine::LayoutPreset::FullRect);
+    dim->set_offsets_preset(engine::LayoutPreset::FullRect);
     dim->set_mouse_filter(engine::MouseFilter::Stop);
 
     auto* mitte = add_child<engine::CenterContainer>("Mitte");
-    mitte->set_anchors_preset(engine::LayoutPreset::FullRect);
+    mitte->set_offsets_preset(engine::LayoutPreset::FullRect);
     mitte->set_mouse_filter(engine::MouseFilter::Ignore);
     auto* panel = mitte->add_child<engine::PanelContainer>("Tafel");
     auto pill = UiTheme::pill(kPanel, 22);
