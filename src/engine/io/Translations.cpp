@@ -116,6 +116,11 @@ bool Translations::set_locale(std::string_view locale) {
     const std::string lang = language_of(*name);
     if (lang != *name && load_file(folder / (lang + ".po")))
         return true;
+    // A language the game was never translated into reads English, not keys.
+    if (lang != kFallbackLanguage && load_file(folder / (std::string(kFallbackLanguage) + ".po"))) {
+        log_info("[Sprache] Keine Uebersetzung fuer " + *name + ", Englisch wird gezeigt");
+        return true;
+    }
     log_info("[Sprache] Keine Uebersetzung fuer " + *name + ", Schluessel werden gezeigt");
     return true;
 }

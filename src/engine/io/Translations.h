@@ -28,10 +28,13 @@ public:
     // looked up when a locale is set.
     explicit Translations(std::filesystem::path folder = {});
 
+    // The texts of a locale without a file of its own.
+    static constexpr const char* kFallbackLanguage = "en";
+
     // Sets the locale and loads its file; "de_DE" (also "de-DE",
-    // "de_DE.UTF-8") falls back to "de" when there is no "de_DE.po". The
-    // locale is taken even without a file (texts then show their keys), so
-    // the layout direction still follows it. A code that is not a plain
+    // "de_DE.UTF-8") falls back to "de" when there is no "de_DE.po", and a
+    // language without any file to kFallbackLanguage. The locale is taken
+    // even then, so the layout direction still follows it. A code that is not a plain
     // locale name is refused with a warning and changes nothing.
     bool set_locale(std::string_view locale);
     const std::string& locale() const { return locale_; }

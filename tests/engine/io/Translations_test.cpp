@@ -91,10 +91,19 @@ TEST(Translations, LocaleFallbackAndDirection) {
     EXPECT_EQ(t.tr("UI_BEENDEN_TITEL"), "UI_BEENDEN_TITEL");  // the old catalog is gone
     EXPECT_EQ(t.tr("UI_BEENDEN_JA"), "\xd9\x86\xd8\xb9\xd9\x85");
 
-    // No file for it: the code is still taken, so the direction follows it.
+    // No file for it: English is shown, and the code is still taken, so the
+    // direction follows it.
+    for (const char* code : {"he_IL", "fr", "xx"}) {
+        ASSERT_TRUE(t.set_locale(code));
+        EXPECT_EQ(t.tr("UI_BEENDEN_JA"), "Yes") << code;
+        EXPECT_EQ(t.tr("UI_BEENDEN_TITEL"), "UI_BEENDEN_TITEL") << code;
+    }
     ASSERT_TRUE(t.set_locale("he_IL"));
     EXPECT_TRUE(t.is_rtl());
-    EXPECT_EQ(t.tr("UI_BEENDEN_JA"), "UI_BEENDEN_JA");
+    // Without English either, the keys show.
+    Translations bare(glimmaro::test::fixture("core"));
+    ASSERT_TRUE(bare.set_locale("fr"));
+    EXPECT_EQ(bare.tr("UI_BEENDEN_JA"), "UI_BEENDEN_JA");
 
     for (const char* bad : {"../de", "de/../../x", "", "de de", "_x"}) {
         EXPECT_FALSE(t.set_locale(bad)) << bad;
