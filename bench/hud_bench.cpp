@@ -31,7 +31,7 @@ struct DiveDisplay {
         bus = glimmaro::Registry::set(std::make_unique<glimmaro::EventBus>());
         gui.set_window_size({1920, 1080});
         gui.set_fallback_font(
-            engine::Font::load(engine::packaged_path("assets/fonts/display.ttf")));
+            engine::Font::load(engine::packaged_path("assets/fonts/Grandstander-Bold.ttf")));
         auto* layer = tree.root()->add_child<engine::CanvasLayer>("Anzeige", 10);
         hud = layer->add_child<glimmaro::HUD>();
         tree.step(0.0);

@@ -182,7 +182,7 @@ private:
 std::unique_ptr<Font> load_font() {
     DataRoots::set_packaged(GLIMMARO_DATA_DIR);
     auto fonts = std::filesystem::path(GLIMMARO_DATA_DIR) / "assets" / "fonts";
-    auto font = Font::load(fonts / "display.ttf");
+    auto font = Font::load(fonts / "Grandstander-Bold.ttf");
     if (font) {
         font->add_fallback(fonts / "symbols.ttf");
     }

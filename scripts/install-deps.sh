@@ -10,7 +10,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev libfribidi-dev
   libpng-dev libjpeg-dev libwebp-dev libvorbis-dev libmpg123-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-comfortaa fonts-lemonada fonts-symbola
+  fonts-symbola
   sox libsox-fmt-mp3
 )
 

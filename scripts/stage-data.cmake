@@ -1,6 +1,6 @@
 # Lays out the packaged data folder of a build: content, pictures, sounds,
 # shaders and translations are linked from the source tree; the fonts are
-# copied from Debian's font packages.
+# copied.
 set(data ${DST}/data)
 file(MAKE_DIRECTORY ${data}/assets/fonts)
 # A folder the source tree lacks is left out; a link left dangling by a moved
@@ -17,17 +17,17 @@ foreach(item content translations assets/ki assets/quingames assets/audio assets
   endif()
 endforeach()
 
-set(fonts
-  "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf|display.ttf"
-  "/usr/share/fonts/opentype/lemonada/Lemonada-Bold.otf|arabic.otf"
-  "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf|symbols.ttf")
-foreach(pair ${fonts})
-  string(REPLACE "|" ";" parts ${pair})
-  list(GET parts 0 from)
-  list(GET parts 1 to)
-  if(EXISTS ${from})
-    file(COPY_FILE ${from} ${data}/assets/fonts/${to} ONLY_IF_DIFFERENT)
-  else()
-    message(WARNING "font ${from} is missing; run scripts/install-deps.sh")
-  endif()
+# The game's own fonts are committed; the symbol fallback is Debian's.
+file(GLOB own_fonts ${SRC}/assets/fonts/*)
+foreach(from ${own_fonts})
+  get_filename_component(to ${from} NAME)
+  file(COPY_FILE ${from} ${data}/assets/fonts/${to} ONLY_IF_DIFFERENT)
 endforeach()
+set(symbols /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf)
+if(EXISTS ${symbols})
+  file(COPY_FILE ${symbols} ${data}/assets/fonts/symbols.ttf ONLY_IF_DIFFERENT)
+else()
+  message(WARNING "font ${symbols} is missing; run scripts/install-deps.sh")
+endif()
+# Stand-ins an older build staged.
+file(REMOVE ${data}/assets/fonts/display.ttf ${data}/assets/fonts/arabic.otf)

@@ -212,8 +212,8 @@ LICENCES = [
     ("libjpeg-turbo", "This software is based in part on the work of the Independent JPEG Group.\nCopyright (C) 2009-2023 D. R. Commander and others\nLicences: IJG licence, modified (3-clause) BSD licence, zlib licence"),
     ("libogg and libvorbis", "Copyright (C) 1994-2020 Xiph.Org Foundation\nLicence: BSD 3-clause licence"),
     ("mpg123", "Copyright (C) 1995-2021 the mpg123 project\nLicence: GNU Lesser General Public Licence 2.1. The library is linked dynamically; its source is available from mpg123.de."),
-    ("Comfortaa", "Copyright (C) 2008-2017 Johan Aakerlund\nLicence: SIL Open Font Licence 1.1 (Reserved Font Name \"Comfortaa\")"),
-    ("Lemonada", "Copyright (C) 2015-2018 Mohamed Gaber, Eduardo Rodríguez Tunni\nLicence: SIL Open Font Licence 1.1"),
+    ("Grandstander", "Copyright 2020 The Grandstander Project Authors (https://github.com/Etcetera-Type-Co/Grandstander)\nLicence: SIL Open Font Licence 1.1"),
+    ("Baloo Bhaijaan 2", "Copyright 2019 The Baloo 2 Project Authors (https://github.com/EkType/Baloo2)\nLicence: SIL Open Font Licence 1.1"),
     ("Symbola", "Copyright (C) 2007-2015 George Douros\nThe fonts are free for any use; they may be opened, edited, modified, regenerated, packaged and redistributed."),
 ]
 

@@ -78,11 +78,12 @@ int run_game(engine::App& app, engine::Os& os) {
 int run_gallery(engine::App& app) {
     engine::Gui gui(app.tree());
     gui.follow(app.display());
-    std::shared_ptr<engine::Font> font =
-        engine::Font::load(engine::packaged_path("assets/fonts/display.ttf"));
+    using glimmaro::UiBoot;
+    std::shared_ptr<engine::Font> font = engine::Font::load(engine::packaged_path(UiBoot::FETT));
     if (font) {
-        font->add_fallback(engine::packaged_path("assets/fonts/arabic.otf"), {{"wght", 700}});
-        font->add_fallback(engine::packaged_path("assets/fonts/symbols.ttf"));
+        font->add_fallback(engine::packaged_path(UiBoot::ARABISCH),
+                           {{"wght", static_cast<float>(UiBoot::ARABISCH_GEWICHT)}});
+        font->add_fallback(engine::packaged_path(UiBoot::SYMBOLE));
     }
     gui.set_fallback_font(font);
     auto* gallery = app.tree().root()->add_child<engine::GuiGallery>();

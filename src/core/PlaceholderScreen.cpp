@@ -85,7 +85,7 @@ void PlaceholderScreen::draw(engine::DrawList& list) {
     // headless runs) read no font.
     if (!font_tried_) {
         font_tried_ = true;
-        font_ = engine::Font::load(engine::packaged_path("assets/fonts/display.ttf"));
+        font_ = engine::Font::load(engine::packaged_path("assets/fonts/Grandstander-Bold.ttf"));
     }
     if (!font_)
         return;

@@ -29,9 +29,9 @@ class LeistungsFenster;
 class UiBoot final {
 public:
     static constexpr const char* kName = "UiBoot";
-    static constexpr const char* FETT = "assets/fonts/display.ttf";
-    static constexpr const char* EXTRAFETT = "assets/fonts/display.ttf";
-    static constexpr const char* ARABISCH = "assets/fonts/arabic.otf";
+    static constexpr const char* FETT = "assets/fonts/Grandstander-Bold.ttf";
+    static constexpr const char* EXTRAFETT = "assets/fonts/Grandstander-Bold.ttf";
+    static constexpr const char* ARABISCH = "assets/fonts/BalooBhaijaan2.ttf";
     static constexpr const char* SYMBOLE = "assets/fonts/symbols.ttf";
     static constexpr int ARABISCH_GEWICHT = 700;
     static constexpr const char* VORWAERMEN =

@@ -86,10 +86,9 @@ TEST_F(UiBootTest, ArabicStartsMirroredWithTheArabicFallbackAtWeight700) {
     const int arabic = font->face_for(U'\u0628');
     ASSERT_GT(arabic, 0);
     float weight = 0;
-    if (font->face(arabic).has_axis("wght")) {
-        ASSERT_TRUE(font->face(arabic).axis_value("wght", weight));
-        EXPECT_EQ(weight, 700);
-    }
+    ASSERT_TRUE(font->face(arabic).has_axis("wght"));
+    ASSERT_TRUE(font->face(arabic).axis_value("wght", weight));
+    EXPECT_EQ(weight, 700);
     // Stars, prism marks and ticks have a face too.
     EXPECT_GE(font->face_for(U'\u2605'), 0);
     EXPECT_TRUE(boot->gui().theme()->stylebox("ProgressBar", "fill").has_value());

@@ -23,9 +23,9 @@ TEST_F(GalleryTest, ShowsBothDirectionsMirrored) {
     Gui gui(tree);
     gui.set_window_size({1920, 1080});
     const auto fonts = glimmaro::test::data_dir() / "assets" / "fonts";
-    std::shared_ptr<Font> font = Font::load(fonts / "display.ttf");
+    std::shared_ptr<Font> font = Font::load(fonts / "Grandstander-Bold.ttf");
     ASSERT_TRUE(font);
-    font->add_fallback(fonts / "arabic.otf", {{"wght", 700}});
+    font->add_fallback(fonts / "BalooBhaijaan2.ttf", {{"wght", 700}});
     font->add_fallback(fonts / "symbols.ttf");
     gui.set_fallback_font(font);
     auto* gallery = tree.root()->add_child<GuiGallery>();

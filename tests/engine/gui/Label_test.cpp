@@ -11,9 +11,9 @@ namespace {
 
 std::shared_ptr<Font> interface_font() {
     const auto dir = glimmaro::test::data_dir() / "assets" / "fonts";
-    std::shared_ptr<Font> font = Font::load(dir / "display.ttf");
+    std::shared_ptr<Font> font = Font::load(dir / "Grandstander-Bold.ttf");
     if (font) {
-        font->add_fallback(dir / "arabic.otf", {{"wght", 700}});
+        font->add_fallback(dir / "BalooBhaijaan2.ttf", {{"wght", 700}});
         font->add_fallback(dir / "symbols.ttf");
     }
     return font;

@@ -97,9 +97,9 @@ double caret_x(LineEdit& field) {
 
 TEST_F(LineEditTest, CaretFollowsTheTextsReadingDirection) {
     const auto fonts = glimmaro::test::data_dir() / "assets" / "fonts";
-    std::shared_ptr<Font> font = Font::load(fonts / "display.ttf");
+    std::shared_ptr<Font> font = Font::load(fonts / "Grandstander-Bold.ttf");
     ASSERT_TRUE(font);
-    font->add_fallback(fonts / "arabic.otf", {{"wght", 700}});
+    font->add_fallback(fonts / "BalooBhaijaan2.ttf", {{"wght", 700}});
     gui.set_fallback_font(font);
     field->set_text("Nemo");
     field->grab_focus();

@@ -341,9 +341,9 @@ int lit(const Image& img, int x0, int y0, int x1, int y1) {
 
 TEST_F(CanvasTest, LatinArabicAndFallbackSymbolText) {
     auto fonts = glimmaro::test::data_dir() / "assets" / "fonts";
-    auto font = Font::load(fonts / "display.ttf");
+    auto font = Font::load(fonts / "Grandstander-Bold.ttf");
     ASSERT_NE(font, nullptr);
-    ASSERT_TRUE(font->add_fallback(fonts / "arabic.otf", {{"wght", 700}}));
+    ASSERT_TRUE(font->add_fallback(fonts / "BalooBhaijaan2.ttf", {{"wght", 700}}));
     ASSERT_TRUE(font->add_fallback(fonts / "symbols.ttf"));
     LayoutOptions options;
     options.size = 32;

@@ -20,9 +20,9 @@ std::filesystem::path font_path(const char* name) {
 class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        font = Font::load(font_path("display.ttf"));
+        font = Font::load(font_path("Grandstander-Bold.ttf"));
         ASSERT_TRUE(font);
-        ASSERT_TRUE(font->add_fallback(font_path("arabic.otf"), {{"wght", 700}}));
+        ASSERT_TRUE(font->add_fallback(font_path("BalooBhaijaan2.ttf"), {{"wght", 700}}));
         ASSERT_TRUE(font->add_fallback(font_path("symbols.ttf")));
     }
 
@@ -278,7 +278,7 @@ TEST(Font, BadFilesAndTextAreRefusedQuietly) {
     EXPECT_FALSE(Font::load(dir.path() / "junk.ttf"));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "missing.ttf"));
 
-    std::unique_ptr<Font> font = Font::load(font_path("display.ttf"));
+    std::unique_ptr<Font> font = Font::load(font_path("Grandstander-Bold.ttf"));
     ASSERT_TRUE(font);
     EXPECT_FALSE(font->add_fallback(dir.path() / "junk.ttf"));
     EXPECT_EQ(font->face_count(), 1);
