@@ -94,6 +94,7 @@ EinsteigerTour* EinsteigerTour::zeige(engine::Node& eltern, const std::string& s
         return nullptr;
     laufend().insert(schluessel);
     auto tour = std::make_unique<EinsteigerTour>(schluessel, std::move(folge));
+    tour->laeuft_ = true;
     tour->fertig.connect(tour.get(), [schluessel] {
         engine::Value* doc = speicher();
         if (!doc)
@@ -195,7 +196,16 @@ EinsteigerTour::EinsteigerTour(std::string schluessel, std::vector<Schritt> folg
     set_process_mode(engine::ProcessMode::Always);
 }
 
-EinsteigerTour::~EinsteigerTour() = default;
+EinsteigerTour::~EinsteigerTour() {
+    // A tour freed before it ever entered the tree never ran its exit.
+    nicht_mehr_laufend();
+}
+
+void EinsteigerTour::nicht_mehr_laufend() {
+    if (laeuft_)
+        laufend().erase(schluessel_);
+    laeuft_ = false;
+}
 
 engine::Control* EinsteigerTour::fisch() const {
     return fisch_.get();
@@ -242,7 +252,7 @@ void EinsteigerTour::enter_tree() {
 }
 
 void EinsteigerTour::exit_tree() {
-    laufend().erase(schluessel_);
+    nicht_mehr_laufend();
     engine::Control::exit_tree();
 }
 

@@ -162,11 +162,15 @@ private:
     double zeit_ = 0;
     double fisch_y_ = 0;
     int bauzaehler_ = 0;
+    // Whether this tour holds its id in `laufend`, from `zeige` until it
+    // leaves the tree or is freed, whichever comes first.
+    bool laeuft_ = false;
     bool gestartet_ = false;
     bool beendet_ = false;
     bool spitzname_verbunden_ = false;
 
     static std::set<std::string>& laufend();
+    void nicht_mehr_laufend();
 };
 
 }  // namespace glimmaro

@@ -155,6 +155,15 @@ TEST_F(EinsteigerTourTest, ClosedScreenTakesItsTourAndTheIdStaysUnseen) {
     auto* again = EinsteigerTour::zeige(*screen, "strandhaus", steps(2));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->index(), 0);
+
+    // A screen freed before its tour ever entered the tree frees the id too.
+    {
+        engine::Control outside("outside");
+        ASSERT_NE(EinsteigerTour::zeige(outside, "werft", steps(2)), nullptr);
+        EXPECT_TRUE(EinsteigerTour::laeuft("werft"));
+    }
+    EXPECT_FALSE(EinsteigerTour::laeuft("werft"));
+    EXPECT_NE(EinsteigerTour::zeige(*screen, "werft", steps(2)), nullptr);
 }
 
 TEST_F(EinsteigerTourTest, DiveTourHoldsThePauseBesideThePauseWindow) {
