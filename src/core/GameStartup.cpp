@@ -23,6 +23,7 @@
 #include "engine/os/Os.h"
 #include "engine/render/TextureCache.h"
 #include "platform/AnalyticsService.h"
+#include "platform/GameServices.h"
 #include "progression/FotoAlbum.h"
 #include "ui/Bilder.h"
 #include "ui/ErfolgOrden.h"
@@ -76,7 +77,10 @@ void start_services(const GameStartup::Services& s) {
     auto* audio = Registry::set(std::make_unique<AudioDirector>(s.mixer, s.os.muted()));
     audio->start(&s.tree, s.press_signal ? s.press_signal : button_press);
 
+    // Null on the desktop: the leaderboards run stand-alone, nothing goes out.
+    auto game_services = platform::device_game_services();
     Bestenliste::Options leaderboard;
+    leaderboard.dienst = game_services;
     leaderboard.env = [&os = s.os](const std::string& name) { return os.env(name); };
     leaderboard.testmodus = [] {
         const auto* state = Registry::get<GameState>();
