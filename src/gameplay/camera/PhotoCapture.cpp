@@ -117,10 +117,11 @@ engine::Value PhotoCapture::evaluate(const engine::Rect2& frame_world,
         if (!shot) {
             continue;
         }
-        // Of equal qualities the shot met first stays.
-        auto same = std::find_if(kept.begin(), kept.end(), [&](const Shot& k) {
-            return k.fish->species->id == fish->species->id;
-        });
+        // Of equal qualities the shot met first stays. The id is named
+        // first: clang 14 lets no lambda capture a structured binding.
+        const std::string& species_id = fish->species->id;
+        auto same = std::find_if(kept.begin(), kept.end(),
+                                 [&](const Shot& k) { return k.fish->species->id == species_id; });
         if (same == kept.end()) {
             kept.push_back(std::move(*shot));
         } else if (shot->quality > same->quality) {
