@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/io/Value.h"
+#include "progression/Ganzzahl.h"
 
 namespace glimmaro {
 namespace {
@@ -83,18 +84,20 @@ std::vector<SpawnCast::Entry> SpawnCast::stammbesetzung(const WorldData& world,
 
 std::vector<std::int64_t> SpawnCast::standard_zuteilen(const std::vector<std::int64_t>& wishes,
                                                        std::int64_t budget) {
-    std::int64_t sum = 0;
+    // Wishes come from content and remote values: any may be huge, so the
+    // sum is taken as a real (exact for every count a level really has).
+    double sum = 0.0;
     for (std::int64_t w : wishes) {
-        sum += w;
+        sum += static_cast<double>(w);
     }
-    if (sum <= budget || sum <= 0) {
+    if (sum <= static_cast<double>(budget) || sum <= 0.0) {
         return wishes;
     }
-    const double factor = static_cast<double>(budget) / static_cast<double>(sum);
+    const double factor = static_cast<double>(budget) / sum;
     std::vector<std::int64_t> scaled;
     scaled.reserve(wishes.size());
     for (std::int64_t w : wishes) {
-        const auto rounded = static_cast<std::int64_t>(std::round(static_cast<double>(w) * factor));
+        const std::int64_t rounded = Ganzzahl::runden(static_cast<double>(w) * factor);
         scaled.push_back(std::max(std::min(kMindestSchwarm, w), rounded));
     }
     return scaled;

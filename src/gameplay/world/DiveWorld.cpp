@@ -1,5 +1,6 @@
 #include "gameplay/world/DiveWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,7 @@
 #include "gameplay/world/Seabed.h"
 #include "gameplay/world/TruebSchleier.h"
 #include "gameplay/world/WorldView.h"
+#include "progression/Ganzzahl.h"
 
 namespace glimmaro {
 
@@ -326,7 +328,8 @@ std::int64_t DiveWorld::stationary_places() const {
         std::shared_ptr<const FishSpecies> species =
             content_ ? content_->fish(entry.fish_id) : nullptr;
         if (species && (species->behavior == "versteckt" || species->quirk == "grundnah")) {
-            places += entry.max_concurrent;
+            // A row's count may be anything a remote override sets.
+            places = Ganzzahl::summe(places, std::max<std::int64_t>(entry.max_concurrent, 0));
         }
     }
     return places;

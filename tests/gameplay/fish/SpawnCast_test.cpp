@@ -32,6 +32,9 @@ TEST(SpawnCast, ScalingKeepsTwoFishAndMayExceedTheBudget) {
         {{20, 10, 6, 1}, {17, 9, 5, 1}},
         {{10, 12}, {10, 12}},  // within the budget
         {{}, {}},
+        // Counts a remote override can set: the sum saturates.
+        {{INT64_MAX, 8}, {32, 2}},
+        {{INT64_MAX, INT64_MAX, INT64_MAX}, {11, 11, 11}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SpawnCast::standard_zuteilen(c.wishes, 32), c.expected);

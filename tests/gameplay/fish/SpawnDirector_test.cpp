@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/ContentDB.h"
 #include "core/EventBus.h"
 #include "core/Registry.h"
@@ -114,6 +116,19 @@ TEST_F(SpawnDirectorTest, ResidentsFillTheirTargetsAtTheStart) {
     EXPECT_EQ(d->alive_of("grundel") + d->alive_of("barsch") + d->alive_of("brasse"), 20);
     EXPECT_EQ(static_cast<std::int64_t>(fish_of("barsch").size()), d->alive_of("barsch"));
     EXPECT_FALSE(log.contains(engine::LogLevel::Warning, "ohne_eintrag"));
+}
+
+// Remote values can set any count; no sum of them may overflow.
+TEST_F(SpawnDirectorTest, HugeCountsFromRemoteValuesStayWithinTheFishCap) {
+    auto world = std::make_shared<WorldData>(*db->world("riff_1"));
+    for (SpawnEntry& row : world->spawn_table)
+        row.max_concurrent = std::numeric_limits<std::int64_t>::max();
+    auto* d = tree.root()->add_child<SpawnDirector>();
+    d->configure(world, {0, 0, 4000, 1200}, layers, 5);
+    d->begin_dive();
+    run(20);
+    EXPECT_GT(d->alive(), 0);
+    EXPECT_LE(d->alive(), SpawnDirector::kTiereHoechstens);
 }
 
 TEST_F(SpawnDirectorTest, GuestIsAnnouncedThreeSecondsBeforeItSwimsIn) {

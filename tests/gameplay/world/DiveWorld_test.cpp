@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "PictureFolder.h"
 #include "content/ContentDB.h"
@@ -77,6 +78,23 @@ TEST_F(DiveWorldTest, SameLevelSameSceneryWhileDiveExtrasDiffer) {
     EXPECT_EQ(all<Seabed>(a).size(), 10u);
     EXPECT_FALSE(a->painted());
     EXPECT_EQ(a->bounds(), a->bounds_voll());
+}
+
+// Remote values can set any count: the stationary places saturate and the
+// ground props keep their smallest number.
+TEST_F(DiveWorldTest, HugeSpawnCountsLeaveTheFewestGroundProps) {
+    auto world = std::make_shared<WorldData>(*content.world("arktis_1"));
+    world->spawn_table = {{"anglerfisch", std::numeric_limits<std::int64_t>::max()},
+                          {"fangschreckenkrebs", std::numeric_limits<std::int64_t>::max()},
+                          {"anglerfisch", std::numeric_limits<std::int64_t>::min()}};
+    engine::SceneTree tree;
+    DiveWorld* w = tree.root()->add_child(
+        std::make_unique<DiveWorld>(world, content.biome(world->biome), &content, 3));
+    w->build_water();
+    w->build_layers();
+    w->populate_scenery();
+    EXPECT_FALSE(w->ground_prop_x().empty());
+    EXPECT_LE(w->ground_prop_x().size(), 10u);
 }
 
 TEST_F(DiveWorldTest, LandmarksStandOnTheGroundOrHangFromTheWaterTop) {
