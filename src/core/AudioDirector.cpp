@@ -151,7 +151,11 @@ void AudioDirector::apply_buses() {
 // --- music ---------------------------------------------------------------
 
 std::vector<std::filesystem::path> AudioDirector::track_list(const std::string& name) const {
-    const auto single = folder_ / ("musik_" + name + ".ogg");
+    // Music names carry ids from content and remote values (the biome).
+    const auto checked = engine::safe_child(folder_, "musik_" + name, ".ogg", "Musik");
+    if (!checked)
+        return {};
+    const std::filesystem::path& single = *checked;
     if (engine::file_exists(single))
         return {single};
     std::vector<std::filesystem::path> list;
@@ -229,9 +233,11 @@ std::optional<std::filesystem::path> AudioDirector::effect_file(const std::strin
     if (it != effect_files_.end())
         return it->second;
     std::optional<std::filesystem::path> found;
-    for (const char* ending : {"wav", "ogg"}) {
-        auto path = folder_ / ("ton_" + name + "." + ending);
-        if (engine::file_exists(path)) {
+    for (const char* ending : {".wav", ".ogg"}) {
+        auto path = engine::safe_child(folder_, "ton_" + name, ending, "Ton");
+        if (!path)
+            break;
+        if (engine::file_exists(*path)) {
             found = path;
             break;
         }

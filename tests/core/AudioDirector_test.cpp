@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "support/TestPaths.h"
 
 namespace glimmaro {
@@ -136,6 +137,23 @@ TEST_F(AudioDirectorTest, MusicLookupAndRepeatedRequests) {
 
     d->spiele_musik("karte");
     EXPECT_EQ(d->titel().size(), 2u);
+}
+
+// A biome id from a remote override becomes part of the music's name.
+TEST_F(AudioDirectorTest, NamesThatWouldLeaveTheSoundFolderPlayNothing) {
+    engine::make_dirs(dir.path() / "x");
+    add_file("musik_menue.ogg", "audio/ton.ogg");
+    std::filesystem::copy_file(test::fixture("audio/ton.ogg"), dir.path() / "x.ogg");
+    std::filesystem::copy_file(test::fixture("audio/ton.wav"), dir.path() / "x.wav");
+    auto d = make();
+    d->spiele_musik("menue");
+    engine::LogCapture log;
+    d->spiele_musik("biom_../../x");
+    d->spiele_musik("../x");
+    EXPECT_EQ(d->musik_name(), "menue");
+    d->spiele_ton("../x");
+    EXPECT_EQ(playing_effects(*d), 0);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Unzulaessiger Name"));
 }
 
 TEST_F(AudioDirectorTest, CrossfadeBringsTheNewTrackUpAndStopsTheOld) {
