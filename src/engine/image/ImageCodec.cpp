@@ -30,6 +30,9 @@ struct JpegError {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    // libjpeg only warns about a cut-off or damaged file and fills the rest
+    // with grey; for us that is a failed decode.
+    bool damaged;
 };
 
 void jpeg_fail(j_common_ptr info) {
@@ -40,6 +43,14 @@ void jpeg_fail(j_common_ptr info) {
 
 void jpeg_quiet(j_common_ptr, int) {}
 
+void jpeg_note_damage(j_common_ptr info, int level) {
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    if (level < 0 && !error->damaged) {
+        error->damaged = true;
+        (*info->err->format_message)(info, error->message);
+    }
+}
+
 // Everything that outlives the setjmp lives in plain storage declared before
 // it, so the jump never skips a destructor.
 bool jpeg_decode_into(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& out,
@@ -47,8 +58,9 @@ bool jpeg_decode_into(const std::vector<std::uint8_t>& bytes, std::vector<std::u
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&error.mgr);
     error.mgr.error_exit = jpeg_fail;
-    error.mgr.emit_message = jpeg_quiet;
+    error.mgr.emit_message = jpeg_note_damage;
     error.message[0] = '\0';
+    error.damaged = false;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -67,13 +79,17 @@ bool jpeg_decode_into(const std::vector<std::uint8_t>& bytes, std::vector<std::u
     width = static_cast<int>(info.output_width);
     height = static_cast<int>(info.output_height);
     out.resize(static_cast<std::size_t>(width) * height * 4);
-    while (info.output_scanline < info.output_height) {
+    while (info.output_scanline < info.output_height && !error.damaged) {
         JSAMPROW row = &out[static_cast<std::size_t>(info.output_scanline) * width * 4];
         jpeg_read_scanlines(&info, &row, 1);
     }
+    if (error.damaged) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    return !error.damaged;
 }
 
 bool jpeg_encode_into(const Image& image, int quality, unsigned char*& buffer, unsigned long& size,

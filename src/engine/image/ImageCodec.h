@@ -18,8 +18,10 @@ class ImageCodec final {
 public:
     enum class Format { Unknown, Png, Jpeg, Webp };
 
-    // Decoded images larger than this on either side are refused.
-    static constexpr int kMaxSide = 16384;
+    // Decoded images larger than this on either side are refused before
+    // anything is allocated: stored photos are at most 1280 wide, packaged
+    // pictures far smaller, and phones take no larger texture.
+    static constexpr int kMaxSide = 4096;
 
     static Format detect(const std::vector<std::uint8_t>& bytes);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cmath>
 
 #include "engine/image/LanczosScaler.h"
@@ -86,6 +88,58 @@ TEST(ImageCodec, QualityMapsToWholePercent) {
     for (const auto& [quality, expected] : cases) {
         EXPECT_EQ(ImageCodec::jpeg_quality(quality), expected) << quality;
     }
+}
+
+void put_be(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t v, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * (size - 1 - i)));
+}
+
+// The same PNG with other sizes in its header, its checksum made right.
+std::vector<std::uint8_t> png_claiming(std::vector<std::uint8_t> png, std::uint32_t w,
+                                       std::uint32_t h) {
+    put_be(png, 16, w, 4);
+    put_be(png, 20, h, 4);
+    put_be(png, 29, static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17)), 4);
+    return png;
+}
+
+std::vector<std::uint8_t> jpeg_claiming(std::vector<std::uint8_t> jpeg, std::uint32_t w,
+                                        std::uint32_t h) {
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xff && jpeg[i + 1] == 0xc0) {
+            put_be(jpeg, i + 5, h, 2);
+            put_be(jpeg, i + 7, w, 2);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// Small files must not make the game allocate for sizes it never needs, and
+// a file cut short is no picture.
+TEST(ImageCodec, OversizedClaimsAndCutFilesAreRefusedBeforeAllocating) {
+    const std::vector<std::uint8_t> png = ImageCodec::encode_png(pattern(16, 16));
+    const std::vector<std::uint8_t> jpeg = ImageCodec::encode_jpeg(pattern(16, 16), 0.8);
+    const std::vector<std::uint8_t> photo = ImageCodec::encode_jpeg(quadrants(640, 480), 0.86);
+    constexpr std::uint32_t kOver = ImageCodec::kMaxSide + 1;
+    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+        {"png 16384 square", png_claiming(png, 16384, 16384)},
+        {"png one over", png_claiming(png, kOver, 8)},
+        {"jpeg 16384 square", jpeg_claiming(jpeg, 16384, 16384)},
+        {"jpeg one over", jpeg_claiming(jpeg, 8, kOver)},
+        {"jpeg cut in half",
+         std::vector<std::uint8_t>(photo.begin(), photo.begin() + photo.size() / 2)},
+        {"jpeg without its end", std::vector<std::uint8_t>(photo.begin(), photo.end() - 2)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        LogCapture log;
+        EXPECT_FALSE(ImageCodec::decode(bytes)) << name;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "image:")) << name;
+    }
+    EXPECT_TRUE(ImageCodec::decode(photo));
+    EXPECT_TRUE(ImageCodec::decode(png_claiming(ImageCodec::encode_png(pattern(4, 4)), 4, 4)));
 }
 
 TEST(ImageCodec, BrokenInputGivesNothingAndALogLine) {
