@@ -81,6 +81,9 @@ void Auswertung::melden(const std::string& ereignis, const engine::Value& werte)
     if (!erlaubt())
         return;
     const auto cleaned = bereinigen(werte);
+    protokoll_.emplace_back(ereignis, cleaned);
+    if (protokoll_.size() > kProtokoll)
+        protokoll_.pop_front();
     if (bereit_ && components_.analytics)
         components_.analytics->log_event(ereignis, cleaned);
 }
@@ -100,6 +103,8 @@ void Auswertung::setze_erlaubt(bool ja) {
         save->data()[FELD] = ja;
         save->save_game();
     }
+    if (!ja)
+        protokoll_.clear();
     apply_consent();
 }
 

@@ -5,7 +5,9 @@
 // service the platform offers. Without consent, service or a successful
 // start, reporting does nothing; events are never queued.
 
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "engine/io/Value.h"
 #include "platform/AnalyticsService.h"
@@ -17,6 +19,7 @@ public:
     static constexpr const char* kName = "Auswertung";
     static constexpr const char* FELD = "statistik_erlaubt";
     static constexpr std::size_t kMaxTextLength = 100;
+    static constexpr std::size_t kProtokoll = 50;
 
     explicit Auswertung(platform::AnalyticsComponents components);
 
@@ -28,6 +31,10 @@ public:
     bool erlaubt() const;
     void setze_erlaubt(bool ja);
     bool bereit() const { return bereit_; }
+    // The last allowed events, cleaned, oldest first; emptied when the
+    // player says no.
+    using Eintrag = std::pair<std::string, platform::AnalyticsValues>;
+    const std::deque<Eintrag>& protokoll() const { return protokoll_; }
 
     // Personal keys dropped, truth values as 1 or 0, numbers kept, everything
     // else as text of at most 100 characters.
@@ -39,6 +46,7 @@ private:
 
     platform::AnalyticsComponents components_;
     bool bereit_ = false;
+    std::deque<Eintrag> protokoll_;
 };
 
 }  // namespace glimmaro
