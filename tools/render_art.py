@@ -18,8 +18,9 @@ A source is plain SVG with three additions the tool fills in:
 - {{key}} is replaced by the entry's value of that key (an unknown key stops);
 - <!--gemeinsam--> is replaced by the shared pieces of art/gemeinsam.svg
   (gradients, filters and symbols every family may use);
-- an entry's "stufe" n hides every element of class "ab<k>" with k > n, so
-  one source draws all build stages; "maske" draws the paint mask: class
+- an entry's "stufe" n hides every element of class "ab<k>" with k > n and
+  of class "bis<k>" with k < n, so one source draws all build stages;
+  "maske" draws the paint mask: class
   a, b, c, d become red, green, blue and white, class x black (it hides the
   areas behind it) and everything else is left out.
 """
@@ -41,9 +42,9 @@ FOLDERS = {"ki": os.path.join(ROOT, "assets", "ki"),
 
 MASK_STYLE = """<style>
 * { fill: none !important; stroke: none !important; filter: none !important; }
-.a { fill: #ff0000 !important; } .b { fill: #00ff00 !important; }
-.c { fill: #0000ff !important; } .d { fill: #ffffff !important; }
-.x { fill: #000000 !important; }
+.a, .a * { fill: #ff0000 !important; } .b, .b * { fill: #00ff00 !important; }
+.c, .c * { fill: #0000ff !important; } .d, .d * { fill: #ffffff !important; }
+.x, .x * { fill: #000000 !important; }
 </style>"""
 
 
@@ -78,7 +79,8 @@ def fill_source(entry, shared):
     text = re.sub(r"\{\{([a-z_0-9]+)\}\}", value, text)
     extra = ""
     if "stufe" in entry:
-        hidden = ",".join(".ab%d" % k for k in range(entry["stufe"] + 1, 10))
+        n = entry["stufe"]
+        hidden = ",".join([".ab%d" % k for k in range(n + 1, 10)] + [".bis%d" % k for k in range(0, n)])
         extra += "<style>%s { display: none; }</style>" % hidden
     if entry.get("maske"):
         extra += MASK_STYLE
