@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/image/ImageCodec.h"
@@ -73,30 +71,6 @@ std::set<std::string> species_pictures() {
     return names;
 }
 
-// Sizes of a WebP's canvas: lossy, lossless and extended headers.
-std::optional<std::pair<int, int>> webp_size(const fs::path& path) {
-    const auto bytes = engine::read_bytes(path).value_or(std::vector<std::uint8_t>{});
-    if (bytes.size() < 30 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
-        std::string(bytes.begin() + 8, bytes.begin() + 12) != "WEBP")
-        return std::nullopt;
-    const std::string chunk(bytes.begin() + 12, bytes.begin() + 16);
-    auto le = [&](std::size_t i, int n) {
-        int v = 0;
-        for (int k = n - 1; k >= 0; --k)
-            v = v * 256 + bytes[i + k];
-        return v;
-    };
-    if (chunk == "VP8 ")
-        return std::pair{le(26, 2) & 0x3fff, le(28, 2) & 0x3fff};
-    if (chunk == "VP8L") {
-        const int bits = le(21, 4);
-        return std::pair{(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1};
-    }
-    if (chunk == "VP8X")
-        return std::pair{le(24, 3) + 1, le(27, 3) + 1};
-    return std::nullopt;
-}
-
 void expect_decodes(const fs::path& path, int w, int h) {
     const auto image = engine::ImageCodec::load_file(path);
     ASSERT_TRUE(image.has_value()) << path;
@@ -143,15 +117,7 @@ TEST_F(PackagedPictures, EveryListedPictureIsFoundAsTheGameLooksAndDecodes) {
         }
         const auto file = test::data_dir() / "assets" / l.folder / (l.name + "." + l.format);
         ASSERT_TRUE(engine::file_exists(file)) << file;
-        if (l.format == "webp") {
-            // Read by its header: the decoder is not everywhere yet.
-            const auto size = webp_size(file);
-            ASSERT_TRUE(size.has_value()) << file;
-            EXPECT_EQ(size->first, l.w) << file;
-            EXPECT_EQ(size->second, l.h) << file;
-        } else {
-            expect_decodes(file, l.w, l.h);
-        }
+        expect_decodes(file, l.w, l.h);
     }
 }
 
