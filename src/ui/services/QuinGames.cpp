@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "core/AudioDirector.h"
 #include "core/Auswertung.h"
 #include "core/DienstEinstellungen.h"
 #include "core/GameState.h"
@@ -25,7 +24,6 @@
 #include "engine/os/Os.h"
 #include "engine/render/Texture.h"
 #include "ui/UiTheme.h"
-#include "ui/services/FensterRahmen.h"
 
 namespace glimmaro {
 
@@ -113,7 +111,7 @@ Value* aufzeichnung() {
 }  // namespace
 
 QuinGames::QuinGames()
-    : engine::CanvasLayer("QuinGames", EBENE),
+    : DienstFenster("QuinGames", EBENE),
       oeffnen([](const std::string& link) { return engine::Os().open_url(link); }) {}
 
 std::string QuinGames::store_link() {
@@ -179,19 +177,8 @@ std::string QuinGames::website() {
     return adresse.starts_with(kHttps) && engine::Os::is_web_url(adresse) ? adresse : "";
 }
 
-void QuinGames::enter_tree() {
-    engine::CanvasLayer::enter_tree();
-    if (gebaut_)
-        return;
-    gebaut_ = true;
-    bauen();
-    if (auto* audio = Registry::get<AudioDirector>())
-        audio->spiele_ton("fenster_auf");
-}
-
 void QuinGames::bauen() {
-    const FensterRahmen::Teile t = FensterRahmen::bauen(*this, PANEL, 0.55f);
-    panel_ = t.panel;
+    const Teile t = rahmen(PANEL, 0.55f);
     t.stil->set_border_width_all(3);
     t.stil->border_color = RAND;
     t.schleier->gui_input_received.connect(t.schleier, [this](const engine::InputEvent& e) {
@@ -269,10 +256,7 @@ void QuinGames::fuss(engine::VBoxContainer& spalte, bool mit_spiel) {
 }
 
 void QuinGames::schliessen() {
-    if (!is_inside_tree() || is_queued_for_deletion())
-        return;
-    hide();
-    queue_free();
+    entfernen();
 }
 
 }  // namespace glimmaro

@@ -12,17 +12,16 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
-#include "engine/render/CanvasLayer.h"
+#include "ui/services/DienstFenster.h"
 
 namespace engine {
-class Control;
 class HBoxContainer;
 class VBoxContainer;
 }  // namespace engine
 
 namespace glimmaro {
 
-class QuinGames final : public engine::CanvasLayer {
+class QuinGames final : public DienstFenster {
 public:
     static constexpr int EBENE = 60;
     static constexpr const char* FELD = "quingames";
@@ -36,7 +35,6 @@ public:
     // Opens a web link; the system's link opener unless a test sets another.
     std::function<bool(const std::string&)> oeffnen;
 
-    engine::Control* panel() const { return panel_; }
     void schliessen();
 
     // The link of the running system, trimmed; "" when unset.
@@ -50,16 +48,12 @@ public:
     static std::string website();
 
 protected:
-    void enter_tree() override;
+    void bauen() override;
 
 private:
-    void bauen();
     void kopf(engine::VBoxContainer& spalte);
     void spiel(engine::VBoxContainer& spalte);
     void fuss(engine::VBoxContainer& spalte, bool mit_spiel);
-
-    engine::Control* panel_ = nullptr;
-    bool gebaut_ = false;
 };
 
 }  // namespace glimmaro

@@ -1,6 +1,5 @@
 #include "ui/services/StatistikFrage.h"
 
-#include "core/AudioDirector.h"
 #include "core/Auswertung.h"
 #include "core/Registry.h"
 #include "engine/gui/BoxContainer.h"
@@ -10,7 +9,6 @@
 #include "engine/gui/PanelContainer.h"
 #include "engine/io/Translations.h"
 #include "ui/UiTheme.h"
-#include "ui/services/FensterRahmen.h"
 
 namespace glimmaro {
 
@@ -29,22 +27,11 @@ engine::Label* zeile(engine::Control& spalte, const char* name, const char* key,
 
 }  // namespace
 
-StatistikFrage::StatistikFrage() : engine::CanvasLayer("StatistikFrage", EBENE) {}
-
-void StatistikFrage::enter_tree() {
-    engine::CanvasLayer::enter_tree();
-    if (gebaut_)
-        return;
-    gebaut_ = true;
-    bauen();
-    if (auto* audio = Registry::get<AudioDirector>())
-        audio->spiele_ton("fenster_auf");
-}
+StatistikFrage::StatistikFrage() : DienstFenster("StatistikFrage", EBENE) {}
 
 void StatistikFrage::bauen() {
     // The veil only stops every press from reaching the screen below.
-    const FensterRahmen::Teile t = FensterRahmen::bauen(*this, kPanel, 0.55f);
-    panel_ = t.panel;
+    const Teile t = rahmen(kPanel, 0.55f);
 
     auto* titel = t.spalte->add_child(UiTheme::title(engine::tr("UI_STATISTIK_TITEL"), 36));
     titel->set_name("titel");
@@ -72,8 +59,7 @@ void StatistikFrage::antworten(bool ja) {
     if (auto* auswertung = Registry::get<Auswertung>())
         auswertung->setze_erlaubt(ja);
     entschieden.emit(ja);
-    hide();
-    queue_free();
+    entfernen();
 }
 
 }  // namespace glimmaro

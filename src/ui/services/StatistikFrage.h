@@ -6,15 +6,11 @@
 // then told by `entschieden`, and the question removes itself.
 
 #include "engine/core/Signal.h"
-#include "engine/render/CanvasLayer.h"
-
-namespace engine {
-class Control;
-}  // namespace engine
+#include "ui/services/DienstFenster.h"
 
 namespace glimmaro {
 
-class StatistikFrage final : public engine::CanvasLayer {
+class StatistikFrage final : public DienstFenster {
 public:
     static constexpr int EBENE = 70;
 
@@ -22,17 +18,12 @@ public:
 
     engine::Signal<bool> entschieden;
 
-    engine::Control* panel() const { return panel_; }
     void antworten(bool ja);
 
 protected:
-    void enter_tree() override;
+    void bauen() override;
 
 private:
-    void bauen();
-
-    engine::Control* panel_ = nullptr;
-    bool gebaut_ = false;
     bool beantwortet_ = false;
 };
 

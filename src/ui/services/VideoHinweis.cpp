@@ -1,6 +1,5 @@
 #include "ui/services/VideoHinweis.h"
 
-#include "core/AudioDirector.h"
 #include "core/GameState.h"
 #include "core/Registry.h"
 #include "core/SaveSystem.h"
@@ -14,7 +13,6 @@
 #include "engine/io/Translations.h"
 #include "ui/BoosterZaehler.h"
 #include "ui/UiTheme.h"
-#include "ui/services/FensterRahmen.h"
 
 namespace glimmaro {
 
@@ -41,7 +39,7 @@ Value* hinweis_record() {
 
 }  // namespace
 
-VideoHinweis::VideoHinweis() : engine::CanvasLayer("VideoHinweis", EBENE) {}
+VideoHinweis::VideoHinweis() : DienstFenster("VideoHinweis", EBENE) {}
 
 bool VideoHinweis::faellig(const AdService* dienst) {
     if (!dienst || !AdService::werbung_erlaubt() || AdService::verbleibend_heute() <= 0)
@@ -72,19 +70,8 @@ void VideoHinweis::video_gesehen() {
         (*record)["video"] = true;
 }
 
-void VideoHinweis::enter_tree() {
-    engine::CanvasLayer::enter_tree();
-    if (gebaut_)
-        return;
-    gebaut_ = true;
-    bauen();
-    if (auto* audio = Registry::get<AudioDirector>())
-        audio->spiele_ton("fenster_auf");
-}
-
 void VideoHinweis::bauen() {
-    const FensterRahmen::Teile t = FensterRahmen::bauen(*this, kPanel, 0.5f);
-    panel_ = t.panel;
+    const Teile t = rahmen(kPanel, 0.5f);
     t.schleier->gui_input_received.connect(t.schleier, [this](const engine::InputEvent& e) {
         // Silently: only the button plays its sound.
         if (UiTheme::ist_tipp(e))
@@ -125,8 +112,7 @@ void VideoHinweis::schliessen() {
         return;
     zu_ = true;
     geschlossen.emit();
-    hide();
-    queue_free();
+    entfernen();
 }
 
 }  // namespace glimmaro

@@ -9,17 +9,13 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Signal.h"
-#include "engine/render/CanvasLayer.h"
-
-namespace engine {
-class Control;
-}  // namespace engine
+#include "ui/services/DienstFenster.h"
 
 namespace glimmaro {
 
 class AdService;
 
-class VideoHinweis final : public engine::CanvasLayer {
+class VideoHinweis final : public DienstFenster {
 public:
     static constexpr int EBENE = 60;
     static constexpr const char* SPEICHER = "videohinweis";
@@ -34,7 +30,6 @@ public:
     engine::Signal<> geschlossen;
 
     void schliessen();
-    engine::Control* panel() const { return panel_; }
 
     static bool faellig(const AdService* dienst);
     // Records a showing and saves.
@@ -43,13 +38,9 @@ public:
     static void video_gesehen();
 
 protected:
-    void enter_tree() override;
+    void bauen() override;
 
 private:
-    void bauen();
-
-    engine::Control* panel_ = nullptr;
-    bool gebaut_ = false;
     bool zu_ = false;
 };
 

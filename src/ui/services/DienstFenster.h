@@ -1,0 +1,51 @@
+#pragma once
+
+// What the service windows share: a drawing layer of its own, built once
+// when it first enters the tree and opened with "fenster_auf"; the frame of
+// a veil over the whole view and a pill panel with a column, kept centred
+// in the safe area; and leaving at once. Each window decides what its veil
+// does and what goes into the column.
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/render/CanvasLayer.h"
+
+namespace engine {
+class ColorRect;
+class Control;
+class StyleBoxFlat;
+class VBoxContainer;
+}  // namespace engine
+
+namespace glimmaro {
+
+class DienstFenster : public engine::CanvasLayer {
+public:
+    static constexpr int RADIUS = 20;
+
+    engine::Control* panel() const { return panel_; }
+
+protected:
+    DienstFenster(std::string name, int ebene);
+
+    void enter_tree() override;
+    virtual void bauen() = 0;
+
+    struct Teile {
+        engine::ColorRect* schleier = nullptr;
+        engine::StyleBoxFlat* stil = nullptr;
+        engine::VBoxContainer* spalte = nullptr;
+    };
+    Teile rahmen(engine::Color panel_farbe, float schleier_deckkraft, int abstand = 12);
+
+    // Hidden at once, freed at the end of the frame, where openers see it
+    // leave; false when it is already going.
+    bool entfernen();
+
+private:
+    engine::Control* panel_ = nullptr;
+    bool gebaut_ = false;
+};
+
+}  // namespace glimmaro
