@@ -2,20 +2,22 @@
 # Everything goes through CMake; these targets only add the set-up steps.
 
 JOBS ?= $(shell nproc)
-DEBUG_DIR := build/debug
-RELEASE_DIR := build/release
+# Paths from the Makefile's own folder, so `make -f .../Makefile` works from anywhere.
+ROOT := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
+DEBUG_DIR := $(ROOT)/build/debug
+RELEASE_DIR := $(ROOT)/build/release
 WERROR := $(if $(CI),ON,OFF)
 
 .PHONY: play test bench deps build build-release clean format
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash $(ROOT)/scripts/install-deps.sh
 
 $(DEBUG_DIR)/build.ninja: | deps
-	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLIMMARO_WERROR=$(WERROR)
+	cmake -S $(ROOT) -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLIMMARO_WERROR=$(WERROR)
 
 $(RELEASE_DIR)/build.ninja: | deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S $(ROOT) -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 build: deps $(DEBUG_DIR)/build.ninja
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
@@ -34,7 +36,7 @@ bench: deps $(RELEASE_DIR)/build.ninja
 	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $$b || exit 1; done
 
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	cd $(ROOT) && find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build
+	rm -rf $(ROOT)/build

@@ -1,6 +1,8 @@
 // One frame of a running dive on the level with the most fish at once:
-// every update of the scene (diver, fish, director, world, display) and the
-// draw lists rebuilt for that frame, without drawing them.
+// every update of the scene (diver, fish, world, display) and the draw lists
+// rebuilt for that frame, without drawing them. The level's own cast swims
+// in first; then the spawn director is held still and the sea is thinned out
+// or filled up with copies of its fish to 10, 50, 100 or 200 fish.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,7 @@
 #include "engine/os/Os.h"
 #include "engine/render/CanvasItem.h"
 #include "engine/render/CanvasOrder.h"
+#include "gameplay/fish/Fish.h"
 #include "gameplay/fish/SpawnDirector.h"
 #include "gameplay/world/DiveScene.h"
 
@@ -40,6 +43,34 @@ std::string busiest_level(const glimmaro::ContentDB& content) {
         }
     }
     return best;
+}
+
+// Copies of the fish already there (species, layer, bounds) near where they
+// swim, or the last ones freed, until `count` fish swim.
+void set_fish_count(engine::SceneTree& tree, engine::Rng& rng, std::size_t count) {
+    std::vector<glimmaro::Fish*> fish;
+    for (engine::Node* node : tree.get_nodes_in_group("fish")) {
+        if (auto* f = dynamic_cast<glimmaro::Fish*>(node); f != nullptr && f->species) {
+            fish.push_back(f);
+        }
+    }
+    for (std::size_t i = count; i < fish.size(); ++i) {
+        fish[i]->queue_free();
+    }
+    for (std::size_t i = 0; !fish.empty() && fish.size() + i < count; ++i) {
+        const glimmaro::Fish& model = *fish[i % fish.size()];
+        auto copy = std::make_unique<glimmaro::Fish>();
+        copy->setup(model.species, model.bounds, model.depth_layer, rng);
+        copy->ebene_rahmen = model.ebene_rahmen;
+        copy->vorderer_boden = model.vorderer_boden;
+        copy->massstab = model.massstab;
+        copy->glow = model.glow;
+        copy->set_position(model.position() + engine::Vec2{rng.randf_range(-200.0, 200.0),
+                                                           rng.randf_range(-80.0, 80.0)});
+        copy->anchor = copy->position();
+        model.parent()->add_child(std::move(copy));
+    }
+    tree.flush();
 }
 
 void BM_DiveFrame(benchmark::State& state) {
@@ -72,6 +103,11 @@ void BM_DiveFrame(benchmark::State& state) {
         glimmaro::GameStartup::frame(dt);
         tree.step(dt);
     }
+    const std::size_t level_cast = tree.get_nodes_in_group("fish").size();
+    if (glimmaro::SpawnDirector* director = dive->director()) {
+        director->set_process(false);
+        set_fish_count(tree, director->rng(), static_cast<std::size_t>(state.range(0)));
+    }
     for (auto _ : state) {
         glimmaro::GameStartup::frame(dt);
         tree.step(dt);
@@ -83,13 +119,14 @@ void BM_DiveFrame(benchmark::State& state) {
         }
     }
     state.counters["fish"] = static_cast<double>(tree.get_nodes_in_group("fish").size());
+    state.counters["level_cast"] = static_cast<double>(level_cast);
     state.SetLabel(level);
     tree.change_screen(nullptr);
     tree.flush();
     glimmaro::GameStartup::stop();
     std::filesystem::remove_all(user);
 }
-BENCHMARK(BM_DiveFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiveFrame)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

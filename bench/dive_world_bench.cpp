@@ -45,15 +45,25 @@ const std::string& busiest_level(const glimmaro::ContentDB& content) {
     return best;
 }
 
+// The packaged data folder is set before anything reads content, whatever
+// folder the benchmark is started from.
+struct PackagedData {
+    PackagedData() { engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR); }
+};
+
 struct World {
+    PackagedData data;
     glimmaro::ContentDB content;
     engine::SceneTree tree;
     glimmaro::WorldPreview* preview = nullptr;
 
     World() {
-        engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR);
-        preview = tree.root()->add_child(
-            glimmaro::WorldPreview::create(content, busiest_level(content), 42));
+        std::unique_ptr<glimmaro::WorldPreview> made =
+            glimmaro::WorldPreview::create(content, busiest_level(content), 42);
+        if (made == nullptr || made->diver() == nullptr) {
+            return;
+        }
+        preview = tree.root()->add_child(std::move(made));
         // Swimming right keeps the camera, the parallax and the plants moving.
         preview->diver()->velocity = {200, 0};
     }
@@ -61,6 +71,10 @@ struct World {
 
 void BM_WorldUpdateAndDrawLists(benchmark::State& state) {
     World w;
+    if (w.preview == nullptr) {
+        state.SkipWithError("no level to build");
+        return;
+    }
     for (auto _ : state) {
         w.tree.step(1.0 / 60.0);
         for (const engine::CanvasDrawItem& d : engine::CanvasOrder::collect_tree(w.tree)) {
@@ -81,6 +95,10 @@ void BM_WorldFrameDrawn(benchmark::State& state) {
         return;
     }
     World w;
+    if (w.preview == nullptr) {
+        state.SkipWithError("no level to build");
+        return;
+    }
     engine::Display display;
     display.set_window_size({1280, 720});
     double calls = 0;
@@ -88,8 +106,9 @@ void BM_WorldFrameDrawn(benchmark::State& state) {
     for (auto _ : state) {
         w.tree.step(1.0 / 60.0);
         canvas->render_frame(w.tree, display);
-        calls = canvas->last_stats().draw_calls;
-        triangles = canvas->last_stats().triangles;
+        // The figures of the frame just drawn.
+        calls = canvas->renderer().stats().draw_calls;
+        triangles = canvas->renderer().stats().triangles;
     }
     state.counters["draw_calls"] = calls;
     state.counters["triangles"] = triangles;

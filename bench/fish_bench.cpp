@@ -1,4 +1,4 @@
-// One fixed step of a full sea: 50 fish in schools of five, crowding and
+// One fixed step of a sea of 10 to 200 fish in schools of five, crowding and
 // schooling, as the spawn director leaves them.
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,7 @@ void FishFixedStep(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(FishFixedStep)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FishFixedStep)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

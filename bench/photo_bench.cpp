@@ -1,5 +1,5 @@
-// One shutter press with 50 fish in the viewfinder, their body areas and a
-// few plants in front, answered through the dive's point queries.
+// One shutter press with 10 to 200 fish in the viewfinder, their body areas
+// and a few plants in front, answered through the dive's point queries.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,12 +19,16 @@ void PhotoEvaluation(benchmark::State& state) {
     auto* spieler = tree.root()->add_child<engine::Node2D>("spieler");
     auto* nah = tree.root()->add_child<engine::Node2D>("nah");
     std::vector<engine::Node*> fish;
-    for (int i = 0; i < 50; ++i) {
+    const int count = static_cast<int>(state.range(0));
+    // Ten to a row, the rows spread over the same height of the frame.
+    const int rows = (count + 9) / 10;
+    const double row_step = 300.0 / rows;
+    for (int i = 0; i < count; ++i) {
         auto species = std::make_shared<glimmaro::FishSpecies>();
         species->id = "art_" + std::to_string(i % 12);
         auto made = std::make_unique<glimmaro::Fish>();
         made->setup(species, {0, 0, 4000, 1400}, 1.0, rng);
-        made->set_position({700.0 + (i % 10) * 60.0, 400.0 + (i / 10) * 60.0});
+        made->set_position({700.0 + (i % 10) * 60.0, 400.0 + (i / 10) * row_step});
         fish.push_back(spieler->add_child(std::move(made)));
     }
     for (int i = 0; i < 6; ++i) {
@@ -42,7 +46,7 @@ void PhotoEvaluation(benchmark::State& state) {
         benchmark::DoNotOptimize(glimmaro::PhotoCapture::evaluate(frame, fish, &space, {"art_1"}));
     }
 }
-BENCHMARK(PhotoEvaluation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhotoEvaluation)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
