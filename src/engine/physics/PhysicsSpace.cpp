@@ -29,6 +29,17 @@ std::vector<Area2D*> PhysicsSpace::areas(const CanvasLayer* canvas) const {
     return out;
 }
 
+std::vector<Area2D*> PhysicsSpace::areas_meeting(std::uint32_t mask) const {
+    std::vector<Area2D*> out;
+    for (Node* node : tree_.members_of(Area2D::kGroup)) {
+        auto* area = dynamic_cast<Area2D*>(node);
+        if (area && (area->collision_layer() & mask) != 0) {
+            out.push_back(area);
+        }
+    }
+    return out;
+}
+
 std::vector<Area2D*> PhysicsSpace::intersect_point(Vec2 point, const Query& query) const {
     std::vector<Area2D*> hits;
     for (Area2D* area : areas(query.canvas)) {

@@ -39,6 +39,10 @@ public:
 
     // The areas of one canvas, in tree order.
     std::vector<Area2D*> areas(const CanvasLayer* canvas) const;
+    // The areas of every canvas whose collision layer meets `mask`, in no
+    // particular order and without sorting the tree: for callers that judge
+    // every one of them anyway.
+    std::vector<Area2D*> areas_meeting(std::uint32_t mask) const;
 
 private:
     const SceneTree& tree_;

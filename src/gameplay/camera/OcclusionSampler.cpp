@@ -7,6 +7,37 @@
 #include "gameplay/fish/Fish.h"
 
 namespace glimmaro {
+namespace {
+
+// A little more than the shape covers, so that the box test never turns
+// away a point the shape counts as inside (its edge included).
+engine::Rect2 box_of(const engine::Shape2D::Placed& shape) {
+    if (shape.core.empty()) {
+        return {};
+    }
+    engine::Rect2 box(shape.core[0], {});
+    for (engine::Vec2 v : shape.core) {
+        box = box.expand(v);
+    }
+    return box.grow(shape.radius + 1e-6);
+}
+
+bool inside(const engine::Rect2& box, engine::Vec2 p) {
+    return p.x >= box.position.x && p.y >= box.position.y && p.x <= box.position.x + box.size.x &&
+           p.y <= box.position.y + box.size.y;
+}
+
+bool hides(const OcclusionSampler::Blocker& blocker, engine::Vec2 point) {
+    for (std::size_t i = 0; i < blocker.shape_bounds.size(); ++i) {
+        if (inside(blocker.shape_bounds[i], point) &&
+            engine::Shape2D::contains((*blocker.shapes)[i], point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 engine::Rect2 OcclusionSampler::sample_box(const engine::Rect2& box) {
     return box.grow(-0.1 * std::min(box.size.x, box.size.y));
@@ -17,12 +48,12 @@ std::vector<OcclusionSampler::Blocker> OcclusionSampler::blockers(const engine::
                                                                   double above_depth) {
     // Every tagged area of the canvas, uncapped: a crowd of fish must not push
     // out the kelp in front of them. The depth is read before any geometry,
-    // since most areas (fish of the framed fish's own layer) can hide nothing.
+    // since most areas (fish of the framed fish's own layer) can hide nothing;
+    // the walk up to the area's canvas comes last.
     const engine::Rect2 wanted = region.abs();
     std::vector<Blocker> out;
-    for (const engine::Area2D* area : space.areas(nullptr)) {
-        if ((area->collision_layer() & (LAYER_FISH_BODY | LAYER_OCCLUDER)) == 0 ||
-            !area->is_monitorable() || area->shape_count() == 0) {
+    for (const engine::Area2D* area : space.areas_meeting(LAYER_FISH_BODY | LAYER_OCCLUDER)) {
+        if (!area->is_monitorable() || area->shape_count() == 0) {
             continue;
         }
         const engine::Value depth = area->get_meta("depth_layer");
@@ -30,9 +61,15 @@ std::vector<OcclusionSampler::Blocker> OcclusionSampler::blockers(const engine::
             continue;
         }
         const engine::Rect2 bounds = area->global_bounds();
-        if (bounds.intersects(wanted, true)) {
-            out.push_back({area, bounds, depth.get<double>(), area->global_shapes()});
+        if (!bounds.intersects(wanted, true) || area->canvas_layer() != nullptr) {
+            continue;
         }
+        Blocker blocker{area, bounds, depth.get<double>(), &area->global_shapes(), {}};
+        blocker.shape_bounds.reserve(blocker.shapes->size());
+        for (const engine::Shape2D::Placed& shape : *blocker.shapes) {
+            blocker.shape_bounds.push_back(box_of(shape));
+        }
+        out.push_back(std::move(blocker));
     }
     return out;
 }
@@ -64,12 +101,8 @@ double OcclusionSampler::visibility_among(const Fish& fish, const engine::Rect2&
         for (int j = 0; j < SAMPLES_Y; ++j) {
             const engine::Vec2 point{inner.position.x + inner.size.x * (i + 0.5) / SAMPLES_X,
                                      inner.position.y + inner.size.y * (j + 0.5) / SAMPLES_Y};
-            if (std::any_of(nearer.begin(), nearer.end(), [&](const Blocker* b) {
-                    return std::any_of(b->shapes.begin(), b->shapes.end(),
-                                       [&](const engine::Shape2D::Placed& shape) {
-                                           return engine::Shape2D::contains(shape, point);
-                                       });
-                })) {
+            if (std::any_of(nearer.begin(), nearer.end(),
+                            [&](const Blocker* b) { return hides(*b, point); })) {
                 ++blocked;
             }
         }

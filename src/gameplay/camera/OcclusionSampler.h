@@ -25,12 +25,15 @@ public:
     static constexpr int SAMPLES_Y = 3;
 
     static double visibility(const Fish& fish, const engine::PhysicsSpace* space);
-    // A tagged fish or occluder area, read once per photo.
+    // A tagged fish or occluder area, read once per photo: its shapes as
+    // placed now (the area's own, valid while nothing moves), each with a box
+    // that is tested before the shape.
     struct Blocker {
         const engine::Area2D* area = nullptr;
         engine::Rect2 bounds;
         double depth = 0.0;
-        std::vector<engine::Shape2D::Placed> shapes;
+        const std::vector<engine::Shape2D::Placed>* shapes = nullptr;
+        std::vector<engine::Rect2> shape_bounds;
     };
     // Every tagged area deeper than `above_depth` whose box meets `region`,
     // so one pass serves a photo. Points are tested against the shapes later.

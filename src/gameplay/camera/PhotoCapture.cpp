@@ -53,20 +53,24 @@ std::optional<Shot> shot_of(const Fish& fish, const engine::Rect2& box, const en
 
 engine::Value record_of(const Shot& shot, bool first_time) {
     const FishSpecies& species = *shot.fish->species;
+    // The keys are distinct and in the record's order: appended without the
+    // map's look-up of each key.
     engine::Value entry = engine::Value::object();
-    entry["fish_id"] = species.id;
-    entry["name_key"] = species.name_key;
-    entry["rarity"] = species.rarity;
-    entry["variant"] = shot.fish->variant;
-    entry["coverage"] = shot.coverage;
-    entry["visibility"] = shot.visibility;
-    entry["framing"] = shot.framing;
-    entry["centering"] = shot.centering;
-    entry["pose"] = shot.pose;
-    entry["quality"] = shot.quality;
-    entry["grade"] = shot.grade;
-    entry["first_time"] = first_time;
-    entry["points"] = shot.points;
+    auto& fields = entry.get_ref<engine::Value::object_t&>();
+    fields.reserve(13);
+    fields.emplace_back("fish_id", species.id);
+    fields.emplace_back("name_key", species.name_key);
+    fields.emplace_back("rarity", species.rarity);
+    fields.emplace_back("variant", shot.fish->variant);
+    fields.emplace_back("coverage", shot.coverage);
+    fields.emplace_back("visibility", shot.visibility);
+    fields.emplace_back("framing", shot.framing);
+    fields.emplace_back("centering", shot.centering);
+    fields.emplace_back("pose", shot.pose);
+    fields.emplace_back("quality", shot.quality);
+    fields.emplace_back("grade", shot.grade);
+    fields.emplace_back("first_time", first_time);
+    fields.emplace_back("points", shot.points);
     return entry;
 }
 
@@ -140,19 +144,23 @@ engine::Value PhotoCapture::evaluate(const engine::Rect2& frame_world,
 
     const auto distinct = static_cast<std::int64_t>(kept.size());
     const double bonus = PhotoScorer::multi_species_bonus(distinct);
-    engine::Value result = engine::Value::object();
-    result["entries"] = engine::Value::array();
+    engine::Value entries = engine::Value::array();
+    entries.get_ref<engine::Value::array_t&>().reserve(kept.size());
     for (const Shot& shot : kept) {
         const std::string& id = shot.fish->species->id;
         const bool first_time =
             std::find(known_species.begin(), known_species.end(), id) == known_species.end();
-        result["entries"].push_back(record_of(shot, first_time));
+        entries.push_back(record_of(shot, first_time));
     }
-    result["distinct_species"] = distinct;
-    result["bonus"] = bonus;
-    result["base_points"] = base_points;
-    result["total_points"] =
-        static_cast<std::int64_t>(std::round(static_cast<double>(base_points) * bonus));
+    engine::Value result = engine::Value::object();
+    auto& fields = result.get_ref<engine::Value::object_t&>();
+    fields.reserve(5);
+    fields.emplace_back("entries", std::move(entries));
+    fields.emplace_back("distinct_species", distinct);
+    fields.emplace_back("bonus", bonus);
+    fields.emplace_back("base_points", base_points);
+    fields.emplace_back("total_points", static_cast<std::int64_t>(
+                                            std::round(static_cast<double>(base_points) * bonus)));
     return result;
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/SceneTree.h"
 #include "engine/physics/Area2D.h"
 #include "engine/physics/PhysicsSpace.h"
+#include "engine/render/CanvasLayer.h"
 #include "gameplay/camera/OcclusionSampler.h"
 #include "gameplay/camera/PhotoScorer.h"
 #include "gameplay/fish/Fish.h"
@@ -120,6 +123,33 @@ TEST(OcclusionSampler, OnlyANearerLayerHidesEvenInACrowd) {
     kelp->set_meta("depth_layer", 1.0);
     EXPECT_DOUBLE_EQ(OcclusionSampler::visibility(*target, &space), 1.0);
     EXPECT_DOUBLE_EQ(OcclusionSampler::visibility(*target, nullptr), 1.0);
+}
+
+TEST(OcclusionSampler, AShapesEdgeHidesAndAreasOfOtherCanvasesDoNot) {
+    Scene scene;
+    Fish* target = scene.add("a", 10, {0, 0});
+    auto second_column = [&] {
+        const engine::Rect2 inner = OcclusionSampler::sample_box(target->world_rect());
+        return inner.position.x + inner.size.x * 1.5 / OcclusionSampler::SAMPLES_X;
+    };
+    // Near x = 100, where the kelp's edge below lands exactly on the points;
+    // after the step, so that the fish stays where the kelp is placed.
+    target->set_position({std::round(100.0 - second_column()), 0});
+    scene.tree.step(engine::SceneTree::kPhysicsStep);
+    const double edge = second_column();
+    const engine::Rect2 inner = OcclusionSampler::sample_box(target->world_rect());
+    const engine::Rect2 kelp{edge - 64, inner.position.y - 50, 64, inner.size.y + 100};
+    ASSERT_EQ(kelp.end().x, edge);
+    scene.occluder(kelp, 1.35);
+    // Kelp over everything, but drawn on a layer of its own, is another canvas.
+    auto* layer = scene.tree.root()->add_child<engine::CanvasLayer>("front", 5);
+    auto* other = layer->add_child<engine::Area2D>("kelp");
+    other->set_collision_layer(OcclusionSampler::LAYER_OCCLUDER);
+    other->set_meta("depth_layer", 1.8);
+    other->add_shape(engine::Shape2D::rectangle(inner.grow(100)));
+    engine::PhysicsSpace space(scene.tree);
+    // The second column lies on the edge, the first inside: half is hidden.
+    EXPECT_DOUBLE_EQ(OcclusionSampler::visibility(*target, &space), 0.5);
 }
 
 }  // namespace
