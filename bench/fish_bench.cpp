@@ -1,5 +1,7 @@
 // One fixed step of a sea of 10 to 200 fish in schools of five, crowding and
-// schooling, as the spawn director leaves them.
+// schooling, as the spawn director leaves them: the schools spread over the
+// water, each one tight enough for separation to push, and ten seconds of
+// swimming first, so that every run times the same settled sea.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,14 +27,18 @@ void FishFixedStep(benchmark::State& state) {
         }
         auto fish = std::make_unique<glimmaro::Fish>();
         fish->setup(species, {0, 0, 4000, 1400}, 1.0, rng);
-        // Clustered, so separation has neighbours to push.
-        fish->set_position({1500.0 + (i % 10) * 40.0, 500.0 + (i / 10) * 40.0});
+        const int k = i / 5;
+        const int j = i % 5;
+        fish->set_position({200.0 + (k * 733) % 3600 + (j % 3) * 40.0,
+                            150.0 + (k * 389) % 1100 + (j / 3) * 40.0});
         fish->anchor = fish->position();
         fish->school = school;
         glimmaro::Fish* added = layer->add_child(std::move(fish));
         school->add(added);
     }
-    tree.step(engine::SceneTree::kPhysicsStep);
+    for (int i = 0; i < 600; ++i) {
+        tree.step(engine::SceneTree::kPhysicsStep);
+    }
     for (auto _ : state) {
         tree.step(engine::SceneTree::kPhysicsStep);
     }

@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "gameplay/diver/Diver.h"
 #include "gameplay/fish/FishArt.h"
+#include "gameplay/fish/FishCrowd.h"
 #include "gameplay/fish/KoerperBild.h"
 #include "gameplay/fish/School.h"
 #include "gameplay/world/ScenePictures.h"
@@ -69,7 +70,12 @@ std::shared_ptr<engine::Texture> glow_texture(bool halo) {
 }  // namespace
 
 Fish::Fish() : engine::Node2D("Fish") {}
-Fish::~Fish() = default;
+Fish::~Fish() {
+    // A tree that goes away takes its nodes without their exit.
+    if (crowd_) {
+        crowd_->leave(*this);
+    }
+}
 
 void Fish::setup(std::shared_ptr<const FishSpecies> species_record, const engine::Rect2& area,
                  double depth, engine::Rng& rng, const std::string& variant_id) {
@@ -130,12 +136,21 @@ engine::Rect2 Fish::world_rect() const {
 void Fish::enter_tree() {
     engine::Node2D::enter_tree();
     add_to_group("fish");
+    crowd_ = FishCrowd::join(*this);
     if (!body_area_) {
         build_body_area();
     }
     if (lifetime > 0.0) {
         set_z_index(1);  // guests swim in front of residents
     }
+}
+
+void Fish::exit_tree() {
+    if (crowd_) {
+        crowd_->leave(*this);
+        crowd_.reset();
+    }
+    engine::Node2D::exit_tree();
 }
 
 void Fish::build_body_area() {
@@ -319,9 +334,13 @@ void Fish::physics_process(double delta) {
     desired += crowd_separation() * species->swim_speed;
 
     steer_toward(desired, delta);
+    const engine::Vec2 before = position();
     translate(velocity * delta);
     if (!leaving) {
         keep_inside();
+    }
+    if (crowd_) {
+        crowd_->moved(before.distance_to(position()));
     }
     update_facing(delta);
     phase_ += 2.0 * delta;
@@ -405,17 +424,13 @@ engine::Vec2 Fish::school_force() const {
 
 engine::Vec2 Fish::crowd_separation() const {
     engine::SceneTree* tree = get_tree();
-    if (tree == nullptr) {
+    if (tree == nullptr || !crowd_) {
         return {};
     }
     const double comfort = 0.9 * body_length();
     const double comfort_sq = comfort * comfort;
     engine::Vec2 push;
-    for (engine::Node* node : tree->members_of("fish")) {
-        const auto* other = dynamic_cast<const Fish*>(node);
-        if (other == nullptr || other == this || node->parent() != parent()) {
-            continue;
-        }
+    for (const Fish* other : crowd_->near(*this, comfort, tree->physics_frame_count())) {
         const engine::Vec2 offset = position() - other->position();
         const double d_sq = offset.length_squared();
         if (d_sq >= comfort_sq || d_sq <= 0.0001) {

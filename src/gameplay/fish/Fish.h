@@ -18,6 +18,7 @@ class Area2D;
 
 namespace glimmaro {
 
+class FishCrowd;
 class KoerperBild;
 class School;
 
@@ -52,6 +53,8 @@ public:
     engine::Rect2 world_rect() const;
     double facing() const { return facing_; }
     double age() const { return age_; }
+    // The fish of its layer it pushes apart from; null outside a tree.
+    const std::shared_ptr<FishCrowd>& crowd() const { return crowd_; }
 
     std::shared_ptr<const FishSpecies> species;
     std::unique_ptr<FishBrain> brain;
@@ -75,6 +78,7 @@ public:
 
 protected:
     void enter_tree() override;
+    void exit_tree() override;
     void physics_process(double delta) override;
     void draw(engine::DrawList& list) override;
 
@@ -101,6 +105,7 @@ private:
     engine::Rng* rng_ = nullptr;
     engine::Area2D* body_area_ = nullptr;
     KoerperBild* picture_ = nullptr;
+    std::shared_ptr<FishCrowd> crowd_;
     mutable std::vector<engine::Vec2> neighbour_positions_;
     mutable std::vector<engine::Vec2> neighbour_velocities_;
     double age_ = 0.0;
