@@ -32,6 +32,8 @@ VideoAngebot::VideoAngebot(std::string ort, int schrift, bool erklaerung)
     dienst_->video_belohnt.connect(this, [this](std::int64_t b) { gutgeschrieben(b); });
     dienst_->video_abgebrochen.connect(this,
                                        [this](const std::string& grund) { abgebrochen(grund); });
+    // A screen may add the offer hidden and show it later.
+    visibility_changed.connect(this, [this] { angebot_melden(); });
 }
 
 void VideoAngebot::bauen(int schrift, bool erklaerung) {
@@ -68,17 +70,16 @@ void VideoAngebot::bauen(int schrift, bool erklaerung) {
 
 void VideoAngebot::enter_tree() {
     engine::VBoxContainer::enter_tree();
-    if (!bietet_an_ || gemeldet_)
+    // Asked once the opener's layout is done.
+    if (bietet_an_ && !gemeldet_ && get_tree())
+        get_tree()->call_deferred(this, [this] { angebot_melden(); });
+}
+
+void VideoAngebot::angebot_melden() {
+    if (gemeldet_ || !bietet_an_ || !dienst_ || !is_inside_tree() || !is_visible_in_tree())
         return;
-    // Reported once it is really on screen, after the opener's layout.
-    if (auto* tree = get_tree()) {
-        tree->call_deferred(this, [this] {
-            if (!gemeldet_ && is_visible_in_tree() && dienst_) {
-                gemeldet_ = true;
-                dienst_->angebot_gesehen(ort_);
-            }
-        });
-    }
+    gemeldet_ = true;
+    dienst_->angebot_gesehen(ort_);
 }
 
 std::string VideoAngebot::knopf_text() const {

@@ -43,6 +43,8 @@ protected:
 
 private:
     void bauen(int schrift, bool erklaerung);
+    // The offer is reported once it is really on screen.
+    void angebot_melden();
     std::string knopf_text() const;
     void getippt();
     void gutgeschrieben(std::int64_t booster);

@@ -67,9 +67,15 @@ TEST_F(AngebotTest, NoOfferWhereNoVideoIsPossible) {
     EXPECT_TRUE(v->analytics.named("video").empty());
 
     v->tauchgaenge(2);
-    auto* b = angebot("auswertung");
+    auto b = std::make_unique<VideoAngebot>("auswertung", 22, true);
     EXPECT_TRUE(b->bietet_an());
-    frame();
+    b->hide();
+    auto* gezeigt = add(std::move(b));
+    settle();
+    EXPECT_TRUE(v->analytics.named("video").empty());
+    gezeigt->show();
+    gezeigt->hide();
+    gezeigt->show();
     EXPECT_EQ(v->video_events(), (std::vector<std::string>{"angebot"}));
 }
 
