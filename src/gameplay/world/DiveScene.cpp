@@ -147,8 +147,10 @@ void DiveScene::_build() {
     welt->build_farbfilter();
     _build_hud();
 
-    futter_art_ = state->booster_vorgemerkt;
-    booster_ = state->booster_einloesen();
+    if (state) {
+        futter_art_ = state->booster_vorgemerkt;
+        booster_ = state->booster_einloesen();
+    }
     if (booster_ <= 1.0)
         futter_art_.clear();
     if (auto* auswertung = Registry::get<Auswertung>())
@@ -269,6 +271,8 @@ void DiveScene::_build_director() {
 
 void DiveScene::_setup_trackers() {
     GameState* state = Registry::get<GameState>();
+    if (!state)
+        return;
     missions_.setup(state->auftraege(world_id_), state->missions_done(world_id_));
     tagesauftraege_.setup(state->zeitauftraege("tag"), state->zeitauftrag_erledigt("tag"),
                           state->zeitauftrag_stand("tag"));
@@ -307,17 +311,20 @@ void DiveScene::_on_fish_spawned(engine::Node* node) {
     if (auto* state = Registry::get<GameState>())
         state->record_sighting(fish->species->id, world_id_);
     if (fish->species->rarity == "phantom") {
-        phantom_ = fish->ref();
+        phantoms_.push_back(fish->ref());
         if (auto* a = audio())
             a->spiele_musik("phantom");
     }
 }
 
 void DiveScene::_on_fish_despawned(engine::Node* node) {
-    if (!node || phantom_.get() != node)
+    const auto gone = [node](const engine::ObjectRef<engine::Node>& p) {
+        return !p || p.get() == node;
+    };
+    if (!node || std::none_of(phantoms_.begin(), phantoms_.end(), gone))
         return;
-    phantom_ = {};
-    if (dive_active_)
+    std::erase_if(phantoms_, gone);
+    if (phantoms_.empty() && dive_active_)
         if (auto* a = audio())
             a->spiele_musik("biom_" + world_->biome);
 }

@@ -156,7 +156,8 @@ private:
     std::string futter_art_;
     bool warned_ = false;
     double next_breath_ = 0.0;
-    engine::ObjectRef<engine::Node> phantom_;
+    // Every phantom in the water now: the level's and the season's may meet.
+    std::vector<engine::ObjectRef<engine::Node>> phantoms_;
 
     // Frame-time log.
     std::int64_t frames_ = 0;

@@ -290,9 +290,13 @@ TEST_F(DiveSceneTest, RareArrivalsAreSightedAndAPhantomBringsItsMusic) {
     EXPECT_EQ(state->sighting_world("anglerfisch"), kLevel);
     EXPECT_EQ(audio->musik_name(), biome_music);
 
+    // The level's phantom and a season's: the music waits for the last to go.
     Fish* phantom = arrive("perlmutt_manta");
     EXPECT_EQ(audio->musik_name(), "phantom");
+    Fish* second = arrive("goldene_muraene");
     bus->fish_despawned.emit(phantom);
+    EXPECT_EQ(audio->musik_name(), "phantom");
+    bus->fish_despawned.emit(second);
     EXPECT_EQ(audio->musik_name(), biome_music);
 }
 
