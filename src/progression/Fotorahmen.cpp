@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "content/ContentDB.h"
 #include "core/GameState.h"
@@ -47,6 +48,23 @@ bool rechteck(const Value& v, engine::Rect2& out) {
     return true;
 }
 
+// The measures file, read on first use and held for the run (a test's own
+// content folder is read once too).
+const Value& alle_masse() {
+    static std::filesystem::path gelesen;
+    static Value alle = Value::object();
+    const auto* db = Registry::get<ContentDB>();
+    const auto pfad = db != nullptr ? db->content_dir() / "fotorahmen.json"
+                                    : engine::packaged_path(Fotorahmen::MASSE_PFAD);
+    if (pfad == gelesen)
+        return alle;
+    gelesen = pfad;
+    const auto text = engine::read_text_limited(pfad, MAX_DATEI);
+    auto doc = text ? engine::parse_json(*text) : std::nullopt;
+    alle = doc && doc->is_object() ? std::move(*doc) : Value::object();
+    return alle;
+}
+
 }  // namespace
 
 std::string Fotorahmen::kennung(const std::string& biom, int stufe) {
@@ -63,14 +81,7 @@ std::optional<engine::Image> Fotorahmen::bild(const std::string& id) {
 
 Fotorahmen::Masse Fotorahmen::masse(const std::string& id) {
     Masse m;
-    const auto* db = Registry::get<ContentDB>();
-    const auto pfad =
-        db != nullptr ? db->content_dir() / "fotorahmen.json" : engine::packaged_path(MASSE_PFAD);
-    const auto text = engine::read_text_limited(pfad, MAX_DATEI);
-    const auto alle = text ? engine::parse_json(*text) : std::nullopt;
-    if (!alle || !alle->is_object())
-        return m;
-    const Value& eintrag = engine::member(*alle, id);
+    const Value& eintrag = engine::member(alle_masse(), id);
     rechteck(engine::member(eintrag, "loch"), m.loch);
     rechteck(engine::member(eintrag, "tafel"), m.tafel);
     return m;

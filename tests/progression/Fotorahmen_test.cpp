@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SpielFixture.h"
+#include "engine/io/Files.h"
 
 namespace glimmaro {
 namespace {
@@ -85,6 +86,17 @@ TEST(Fotorahmen, MeasuresFallBackPerKey) {
     EXPECT_EQ(Fotorahmen::masse("fotorahmen_tief_1").loch, standard.loch);
     EXPECT_FALSE(Fotorahmen::bild("fotorahmen_riff_1"));
     EXPECT_FALSE(Fotorahmen::bild("../geheim"));
+}
+
+TEST(Fotorahmen, MeasuresAreReadOnceAndHeldForTheRun) {
+    test::TempDir content;
+    const auto datei = content.path() / "fotorahmen.json";
+    ASSERT_TRUE(
+        engine::write_text_atomic(datei, R"({"fotorahmen_x_1": {"loch": [0.1, 0.2, 0.6, 0.5]}})"));
+    test::Spiel spiel(content.path());
+    EXPECT_EQ(Fotorahmen::masse("fotorahmen_x_1").loch, engine::Rect2(0.1, 0.2, 0.6, 0.5));
+    ASSERT_TRUE(engine::write_text_atomic(datei, R"({"fotorahmen_x_1": {"loch": [0, 0, 1, 1]}})"));
+    EXPECT_EQ(Fotorahmen::masse("fotorahmen_x_1").loch, engine::Rect2(0.1, 0.2, 0.6, 0.5));
 }
 
 }  // namespace
