@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/GlContext.h"
 
@@ -37,6 +38,56 @@ std::unique_ptr<AsyncReadback> AsyncReadback::start(const RenderTarget& target, 
     // Without a flush the fence may never reach the GPU where nothing swaps.
     glFlush();
     return r;
+}
+
+std::unique_ptr<AsyncReadback> AsyncReadback::start_scaled(const RenderTarget& target, int x, int y,
+                                                           int width, int height, int out_width,
+                                                           int out_height, int min_frames) {
+    const int x0 = std::clamp(x, 0, target.width());
+    const int y0 = std::clamp(y, 0, target.height());
+    const int w = std::clamp(x + width, 0, target.width()) - x0;
+    const int h = std::clamp(y + height, 0, target.height()) - y0;
+    if (out_width <= 0 || out_height <= 0 || (out_width >= w && out_height >= h) ||
+        !GlContext::has_current()) {
+        return start(target, x, y, width, height, min_frames);
+    }
+    // One linear step averages at most two pixels a side: halve until the
+    // last step is no larger than that, so fine detail does not alias.
+    std::vector<std::unique_ptr<RenderTarget>> steps;
+    const RenderTarget* from = &target;
+    int sx = x0, sw = w, sh = h;
+    int sy = target.gl_row(y0, y0 + h);
+    bool top_first = target.rows_top_first();
+    for (;;) {
+        const bool last = sw <= 2 * out_width && sh <= 2 * out_height;
+        const int tw = last ? out_width : std::max(out_width, (sw + 1) / 2);
+        const int th = last ? out_height : std::max(out_height, (sh + 1) / 2);
+        std::unique_ptr<RenderTarget> into = RenderTarget::create(tw, th);
+        if (!into) {
+            return nullptr;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from->resolved_framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into->resolved_framebuffer());
+        glDisable(GL_SCISSOR_TEST);
+        // Pictures keep their top row first; the window its bottom row.
+        const int src_top = top_first ? sy : sy + sh;
+        const int src_bottom = top_first ? sy + sh : sy;
+        glBlitFramebuffer(sx, src_top, sx + sw, src_bottom, 0, 0, tw, th, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        from = into.get();
+        steps.push_back(std::move(into));
+        sx = 0;
+        sy = 0;
+        sw = tw;
+        sh = th;
+        top_first = true;
+        if (last) {
+            break;
+        }
+    }
+    // GL keeps the step pictures alive until the queued read has used them.
+    return start(*from, 0, 0, out_width, out_height, min_frames);
 }
 
 AsyncReadback::~AsyncReadback() {

@@ -16,6 +16,12 @@ public:
     // Null when the region misses the target or no GL context is current.
     static std::unique_ptr<AsyncReadback> start(const RenderTarget& target, int x, int y, int width,
                                                 int height, int min_frames = 2);
+    // The same region shrunk on the GPU to `out_width` x `out_height` first
+    // (halving steps, then one linear step), so only the small picture
+    // travels back; a size no smaller than the region reads it as it is.
+    static std::unique_ptr<AsyncReadback> start_scaled(const RenderTarget& target, int x, int y,
+                                                       int width, int height, int out_width,
+                                                       int out_height, int min_frames = 2);
     ~AsyncReadback();
     AsyncReadback(const AsyncReadback&) = delete;
     AsyncReadback& operator=(const AsyncReadback&) = delete;

@@ -189,12 +189,16 @@ Image CanvasRenderer::capture_region(const Rect2& view_rect) const {
 }
 
 std::unique_ptr<AsyncReadback> CanvasRenderer::start_readback(const Rect2& view_rect,
-                                                              int min_frames) const {
+                                                              int min_frames, int max_width) const {
     if (!frame_) {
         return nullptr;
     }
     PixelRect r = pixel_rect(Transform2D::scaling({frame_scale_, frame_scale_}).xform(view_rect));
-    return AsyncReadback::start(*frame_, r.x, r.y, r.w, r.h, min_frames);
+    if (max_width <= 0 || r.w <= max_width) {
+        return AsyncReadback::start(*frame_, r.x, r.y, r.w, r.h, min_frames);
+    }
+    const int h = std::max(1, static_cast<int>(std::lround(double(r.h) * max_width / r.w)));
+    return AsyncReadback::start_scaled(*frame_, r.x, r.y, r.w, r.h, max_width, h, min_frames);
 }
 
 bool CanvasRenderer::write_screenshot(const std::string& path) {

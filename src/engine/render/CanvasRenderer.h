@@ -53,8 +53,11 @@ public:
 
     // A part of the last frame, in view units; empty before the first frame.
     Image capture_region(const Rect2& view_rect) const;
-    // The same, handed over a few frames later without stalling this one.
-    std::unique_ptr<AsyncReadback> start_readback(const Rect2& view_rect, int min_frames = 2) const;
+    // The same, handed over a few frames later without stalling this one;
+    // with `max_width`, shrunk on the GPU to at most that many pixels wide
+    // (the height in proportion, rounded).
+    std::unique_ptr<AsyncReadback> start_readback(const Rect2& view_rect, int min_frames = 2,
+                                                  int max_width = 0) const;
     // Where the last frame was drawn (a picture, or the window until its next
     // swap) and its pixels per view unit.
     const RenderTarget* frame() const { return frame_.get(); }

@@ -18,10 +18,11 @@ engine::Vec2 FotoQuelle::view_size() const {
     return {renderer_->frame()->width() / s, renderer_->frame()->height() / s};
 }
 
-FotoQuelle::Lesung FotoQuelle::lesen(const engine::Rect2& view_rect, int min_frames) {
+FotoQuelle::Lesung FotoQuelle::lesen(const engine::Rect2& view_rect, int breite, int min_frames) {
     if (!renderer_)
         return {};
-    std::shared_ptr<engine::AsyncReadback> read = renderer_->start_readback(view_rect, min_frames);
+    std::shared_ptr<engine::AsyncReadback> read =
+        renderer_->start_readback(view_rect, min_frames, breite);
     if (!read)
         return {};
     return [read](bool jetzt) { return jetzt ? read->finish() : read->poll(); };

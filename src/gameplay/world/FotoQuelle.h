@@ -34,9 +34,10 @@ public:
     virtual double scale() const;
     // The frame's size in view units; empty before the first frame.
     virtual engine::Vec2 view_size() const;
-    // Starts reading `view_rect` (view units) of the last frame; an empty
+    // Starts reading `view_rect` (view units) of the last frame, shrunk to
+    // at most `breite` pixels wide before it leaves the GPU; an empty
     // function when nothing can be read.
-    virtual Lesung lesen(const engine::Rect2& view_rect, int min_frames);
+    virtual Lesung lesen(const engine::Rect2& view_rect, int breite, int min_frames);
 
 private:
     engine::CanvasRenderer* renderer_ = nullptr;

@@ -8,7 +8,6 @@
 
 #include "core/GameState.h"
 #include "core/Registry.h"
-#include "engine/image/LanczosScaler.h"
 #include "engine/io/Files.h"
 #include "progression/FotoAlbum.h"
 
@@ -78,7 +77,7 @@ void Schnappschuss::process(double delta) {
                 ++it;
                 continue;
             }
-            foto.lesung = quelle().lesen(foto.bereich, WARTE_BILDER - 1);
+            foto.lesung = quelle().lesen(foto.bereich, FOTO_BREITE, WARTE_BILDER - 1);
             if (!foto.lesung) {
                 it = offen_.erase(it);  // nothing to read: no file is written
                 continue;
@@ -150,8 +149,7 @@ void Schnappschuss::abgeben(Offen& foto, engine::Image bild) {
     FotoAlbum* album = Registry::get<FotoAlbum>();
     if (!album || bild.width() <= 0 || bild.height() <= 0)
         return;
-    if (bild.width() > FOTO_BREITE)
-        bild = engine::LanczosScaler::resize_to_width(bild, FOTO_BREITE);
+    // Already at most FOTO_BREITE wide: the GPU shrank it before the read.
     album->speichern(std::move(bild), std::move(foto.pfade));
 }
 

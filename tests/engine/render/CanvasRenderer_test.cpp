@@ -296,6 +296,36 @@ TEST_F(CanvasTest, FrameDrawnIntoTheWindowReadsLikeAPictureFrame) {
     EXPECT_PRED2(near, shot->get_pixel(48, 48), kBlue);
 }
 
+TEST_F(CanvasTest, AWideReadbackIsShrunkBeforeItLeavesTheGpu) {
+    SceneTree tree;
+    tree.root()->add_child<Box>(Rect2{0, 0, 960, 540}, Color{0, 1, 0, 1});
+    tree.root()->add_child<Box>(Rect2{960, 540, 960, 540}, Color{0, 0, 1, 1});
+    Display display;
+    display.set_window_size({1920, 1080});
+    canvas->set_samples(0);
+    // A picture frame at base size, and the window itself (bottom row first).
+    for (const ContentScaleMode mode :
+         {ContentScaleMode::ScaledBase, ContentScaleMode::WindowResolution}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        display.set_content_scale_mode(mode);
+        canvas->render_frame(tree, display);
+        auto pending = canvas->start_readback({0, 0, 1600, 1080}, 0, 800);
+        ASSERT_NE(pending, nullptr);
+        std::optional<Image> small = pending->finish();
+        ASSERT_TRUE(small.has_value());
+        EXPECT_EQ(small->width(), 800);
+        EXPECT_EQ(small->height(), 540);
+        EXPECT_PRED2(near, small->get_pixel(100, 100), kGreen);
+        EXPECT_PRED2(near, small->get_pixel(700, 100), kBlack);
+        EXPECT_PRED2(near, small->get_pixel(100, 440), kBlack);
+        EXPECT_PRED2(near, small->get_pixel(700, 440), kBlue);
+        // No narrower than asked: read as it is.
+        pending = canvas->start_readback({0, 0, 600, 300}, 0, 800);
+        ASSERT_NE(pending, nullptr);
+        EXPECT_EQ(pending->finish()->width(), 600);
+    }
+}
+
 TEST_F(CanvasTest, ManyPicturesShareOneDrawCallAndKeepTheirColours) {
     std::vector<std::shared_ptr<Texture>> pictures;
     for (int i = 0; i < 8; ++i) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -44,19 +45,23 @@ TEST(SchnappschussBereich, InsetCutToTheFrameAndNeverBelowEightPixels) {
     }
 }
 
-// Hands out a picture of the asked region's size once its frames have
-// passed, or never.
+// Hands out a picture of the asked region once its frames have passed, or
+// never; `pixel_scale` rendered pixels per view unit, shrunk to the asked
+// width as the renderer does.
 class FakeQuelle final : public FotoQuelle {
 public:
     bool liefert = true;
-    int width = 0;
+    double pixel_scale = 1.0;
     int reads = 0;
-    double scale() const override { return 1.0; }
+    int asked_width = 0;
+    double scale() const override { return pixel_scale; }
     engine::Vec2 view_size() const override { return {1920, 1080}; }
-    Lesung lesen(const Rect2& bereich, int min_frames) override {
+    Lesung lesen(const Rect2& bereich, int breite, int min_frames) override {
         ++reads;
-        const int w = width > 0 ? width : static_cast<int>(bereich.size.x);
-        const int h = static_cast<int>(bereich.size.y);
+        asked_width = breite;
+        const double pixels = bereich.size.x * pixel_scale;
+        const int w = static_cast<int>(std::min<double>(breite, pixels));
+        const int h = static_cast<int>(bereich.size.y * pixel_scale * w / pixels);
         auto left = std::make_shared<int>(min_frames);
         const bool ok = liefert;
         return [=](bool jetzt) -> std::optional<engine::Image> {
@@ -101,7 +106,7 @@ protected:
 };
 
 TEST_F(SchnappschussTest, APictureReadLaterLandsInTheDiveFolderAndTheAlbum) {
-    fake->width = 1200;
+    fake->pixel_scale = 3.0;  // a high-density screen: 1122 pixels across the region
     const std::string bild = shot->aufnehmen({100, 100, 400, 300}, 1, entries(), "korallenriff_1");
     EXPECT_EQ(bild, FotoAlbum::tauchgang_foto(1));
     frames(1);
@@ -111,6 +116,7 @@ TEST_F(SchnappschussTest, APictureReadLaterLandsInTheDiveFolderAndTheAlbum) {
     EXPECT_EQ(shot->offen(), 0u);
     const auto saved = FotoAlbum::laden(bild);
     ASSERT_TRUE(saved);
+    EXPECT_EQ(fake->asked_width, Schnappschuss::FOTO_BREITE);
     EXPECT_EQ(saved->width(), Schnappschuss::FOTO_BREITE);
     EXPECT_TRUE(FotoAlbum::hat_art("clownfisch"));
     EXPECT_TRUE(FotoAlbum::arten_info().contains("clownfisch"));
@@ -121,7 +127,7 @@ TEST_F(SchnappschussTest, APictureReadLaterLandsInTheDiveFolderAndTheAlbum) {
     const auto zeiten = engine::read_text(engine::user_path(Schnappschuss::ZEITEN_DATEI));
     ASSERT_TRUE(zeiten);
     EXPECT_NE(zeiten->find("lesen "), std::string::npos) << *zeiten;
-    EXPECT_NE(zeiten->find("(1200x274), groesste Bildluecke danach "), std::string::npos);
+    EXPECT_NE(zeiten->find("(800x586), groesste Bildluecke danach "), std::string::npos);
 #endif
 }
 
