@@ -63,15 +63,14 @@ void SpawnDirector::configure(std::shared_ptr<const WorldData> world, const engi
 
 void SpawnDirector::configure_from(DiveWorld& world, const engine::Camera2D& camera,
                                    std::uint64_t seed_value) {
-    Layers fish_layers;
-    for (const char* name : {"fern", "spieler", "nah"}) {
-        if (engine::Node2D* l = world.layer(name)) {
-            fish_layers[name] = l;
+    Layers layers;
+    for (const WorldLayout::Depth& depth : WorldLayout::DEPTHS) {
+        if (engine::Node2D* l = world.layer(depth.id)) {
+            layers[depth.id] = l;
         }
     }
-    const std::shared_ptr<const WorldData> level =
-        content() != nullptr ? content()->world(world.world().id) : nullptr;
-    configure(level, world.bounds().grow(-60.0), std::move(fish_layers), seed_value);
+    configure(world.world_record(), world.bounds().grow(-kWasserRand), std::move(layers),
+              seed_value);
     glow = engine::as_real(engine::member(world.biome(), "glow"), 0.0);
     tier_massstab = engine::as_real(engine::member(world.biome(), "tier_massstab"), 1.0);
     keep_out.clear();

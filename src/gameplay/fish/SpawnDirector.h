@@ -45,6 +45,8 @@ public:
     static constexpr double kWechselErster = 6.0;
     static constexpr double kRefillPeriod = 1.0;
     static constexpr double kVariantShare = 0.28;
+    // The director's bounds lie this far inside the water on every side.
+    static constexpr double kWasserRand = 60.0;
 
     using Layers = std::map<std::string, engine::ObjectRef<engine::Node2D>>;
 
@@ -58,9 +60,9 @@ public:
                        double senkrecht);
     void besetzte_plaetze_vorgeben(const std::vector<double>& stellen);
     // Everything the world and its camera decide, in the dive's order:
-    // the level, the water shrunk by 60 px, the fish layers, the biome's
-    // glow and scale, keep-out zones, ground props, the front ground and
-    // the camera. Booster and shyness stay the caller's.
+    // the level, the water shrunk by kWasserRand, the depth layers, the
+    // biome's glow and scale, keep-out zones, ground props, the front
+    // ground and the camera. Booster and shyness stay the caller's.
     void configure_from(DiveWorld& world, const engine::Camera2D& camera,
                         std::uint64_t seed_value = 0);
     void begin_dive();

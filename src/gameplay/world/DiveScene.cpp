@@ -244,26 +244,7 @@ void DiveScene::_build_hud() {
 void DiveScene::_build_director() {
     auto* director = add_child<SpawnDirector>();
     director_ = engine::ObjectRef<SpawnDirector>(director);
-    SpawnDirector::Layers layers;
-    for (const WorldLayout::Depth& depth : WorldLayout::DEPTHS)
-        if (engine::Node2D* layer = welt_->layer(depth.id))
-            layers[depth.id] = engine::ObjectRef<engine::Node2D>(layer);
-    director->configure(world_, bounds_.grow(-DIRECTOR_RAND), std::move(layers));
-    director->glow = engine::as_real(member(biome_, "glow"), 0.0);
-    director->tier_massstab = engine::as_real(member(biome_, "tier_massstab"), 1.0);
-    for (const Value& zone : welt_->keep_out())
-        director->keep_out.push_back({engine::as_real(member(zone, "x")),
-                                      engine::as_real(member(zone, "half")),
-                                      engine::as_bool(member(zone, "wichtig"))});
-    director->besetzte_plaetze_vorgeben(welt_->ground_prop_x());
-    engine::ObjectRef<DiveWorld> welt = welt_;
-    director->vorderer_boden = [welt](Vec2 p) {
-        return welt ? welt->vorderer_boden(p) : std::numeric_limits<double>::infinity();
-    };
-    const engine::Camera2D* camera = camera_.get();
-    const Vec2 zoom = camera->zoom();
-    const Vec2 sicht{camera->view_size().x / zoom.x, camera->view_size().y / zoom.y};
-    director->kamera_setzen(camera->limit_rect(), sicht, bounds_.center(), VERTICAL_PARALLAX);
+    director->configure_from(*welt_, *camera_);
     director->booster = booster_;
     director->shyness = std::max(1.0, engine::as_real(member(world_->modifiers, "scheu"), 1.0));
     director->begin_dive();

@@ -36,14 +36,12 @@ class TauchPause;
 class DiveScene final : public engine::Node2D {
 public:
     static constexpr const char* kName = "dive_world";
-    static constexpr double VERTICAL_PARALLAX = 0.35;
     static constexpr double WARNUNG_SEKUNDEN = 20.0;
     static constexpr int FILM_GRUNDMENGE = 10;
     static constexpr int FILM_JE_KAMERASTUFE = 2;
     static constexpr double KAMERA_GLAETTUNG = 6.0;
     static constexpr double KAMERA_TIEFER = 70.0;
     static constexpr double ENDE_NACH_LETZTEM_FOTO = 2.2;
-    static constexpr double DIRECTOR_RAND = 60.0;
     static constexpr int LOG_MINDEST_BILDER = 600;
     static constexpr const char* LOG_DATEI = "leistung.log";
 

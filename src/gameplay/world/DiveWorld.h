@@ -42,6 +42,7 @@ public:
     static std::uint64_t welt_seed(const std::string& level_id);
 
     const WorldData& world() const { return *world_; }
+    const std::shared_ptr<const WorldData>& world_record() const { return world_; }
     const engine::Value& biome() const { return biome_; }
     engine::Rng& rng() { return rng_; }
     const std::string& backdrop() const { return backdrop_; }
