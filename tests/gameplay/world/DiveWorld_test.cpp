@@ -61,6 +61,8 @@ protected:
 };
 
 TEST_F(DiveWorldTest, SameLevelSameSceneryWhileDiveExtrasDiffer) {
+    // The level's painted backdrop is left out: every layer keeps its ground.
+    test::PictureFolder pictures({});
     engine::SceneTree t1, t2;
     DiveWorld* a = build("arktis_1", 1, t1);
     DiveWorld* b = build("arktis_1", 2, t2);
