@@ -409,9 +409,8 @@ def build(text, biome_ids, worlds, species):
     files["anstriche.json"] = build_paints(text)
     files["strandhaus.json"] = build_beach(text)
     files["lizenzen.json"] = {"abschnitte": [{"titel": t, "text": body} for (t, body) in LICENCES]}
-    files["bildgroessen.json"] = {}
-    files["bild_massstab.json"] = {}
-    files["bildrahmen.json"] = {}
+    # bildgroessen.json, bild_massstab.json and bildrahmen.json are the species
+    # picture tool's (tools/species_pictures.cpp): it measures the pictures it draws.
     files["remote_values.json"] = remote_values([(b["id"], b["rule"][1]) for b in wd.BIOMES if "rule" in b])
     if len(PROFILE_PICTURES) > 63 or len(badges) > 127:
         raise SystemExit("player card tables too long")
