@@ -14,6 +14,7 @@
 #include "core/SafeArea.h"
 #include "core/SaveSystem.h"
 #include "core/SceneRouter.h"
+#include "core/Sicherung.h"
 #include "core/UiBoot.h"
 #include "economy/WerbeSdk.h"
 #include "engine/audio/AudioMixer.h"
@@ -78,7 +79,7 @@ void start_services(const GameStartup::Services& s) {
     audio->start(&s.tree, s.press_signal ? s.press_signal : button_press);
 
     // Null on the desktop: the leaderboards run stand-alone, nothing goes out.
-    auto game_services = platform::device_game_services();
+    auto game_services = s.game_services ? s.game_services : platform::device_game_services();
     Bestenliste::Options leaderboard;
     leaderboard.dienst = game_services;
     leaderboard.env = [&os = s.os](const std::string& name) { return os.env(name); };
@@ -91,6 +92,10 @@ void start_services(const GameStartup::Services& s) {
             state->profilbild_freischalten(bild);
     };
     Registry::set(std::make_unique<Bestenliste>(std::move(leaderboard)))->start(s.tree);
+    // After the leaderboards, whose sign-in it follows; off on the desktop.
+    Sicherung::Options backup;
+    backup.dienst = game_services;
+    Registry::set(std::make_unique<Sicherung>(std::move(backup)))->start(s.tree);
 
     const bool log_analytics =
         s.os.is_debug_build() && s.os.has_option(GameStartup::kAuswertungZeigen);
@@ -167,9 +172,9 @@ void GameStartup::frame(double delta) {
 void GameStartup::stop() {
     for (const char* name :
          {UiBoot::kName, Bilder::kName, SceneRouter::kName, SafeArea::kName, WerbeSdk::kName,
-          DienstEinstellungen::kName, Auswertung::kName, Bestenliste::kName, AudioDirector::kName,
-          FotoAlbum::kName, GameState::kName, EventBus::kName, ContentDB::kName,
-          RemoteValues::kName, SaveSystem::kName}) {
+          DienstEinstellungen::kName, Auswertung::kName, Sicherung::kName, Bestenliste::kName,
+          AudioDirector::kName, FotoAlbum::kName, GameState::kName, EventBus::kName,
+          ContentDB::kName, RemoteValues::kName, SaveSystem::kName}) {
         Registry::reset(name);
     }
 }

@@ -5,6 +5,8 @@
 // tears them down again in reverse order. The app's main loop calls
 // `frame` once per frame.
 
+#include <memory>
+
 #include "core/AudioDirector.h"
 
 namespace engine {
@@ -13,6 +15,10 @@ class AudioMixer;
 class Os;
 class SceneTree;
 }  // namespace engine
+
+namespace platform {
+class GameServices;
+}  // namespace platform
 
 namespace glimmaro {
 
@@ -31,6 +37,9 @@ public:
         AudioDirector::PressSignal press_signal;
         // The running app, for the interface start-up; null in tests.
         engine::App* app = nullptr;
+        // The phone's game service; null: the device's own, which the
+        // desktop does not have.
+        std::shared_ptr<platform::GameServices> game_services = nullptr;
     };
 
     // Creates and registers every singleton, then opens the first screen.

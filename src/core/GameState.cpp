@@ -87,6 +87,10 @@ GameState::GameState(const engine::Clock* clock) {
     rng_.seed(seed_from(*clock_));
 }
 
+GameState::GameState(Value& fremd, const engine::Clock* clock) : GameState(clock) {
+    fremd_ = &fremd;
+}
+
 GameState::~GameState() = default;
 
 void GameState::start() {
@@ -97,8 +101,8 @@ void GameState::start() {
 // ---- Collaborators ----------------------------------------------------------
 
 Value& GameState::daten() {
-    SaveSystem* save = Registry::get<SaveSystem>();
-    Value& d = save == nullptr ? scratch_ : save->data();
+    SaveSystem* save = fremd_ == nullptr ? Registry::get<SaveSystem>() : nullptr;
+    Value& d = fremd_ != nullptr ? *fremd_ : save == nullptr ? scratch_ : save->data();
     if (!d.is_object())
         d = Value::object();
     return d;
@@ -109,6 +113,8 @@ const Value& GameState::doc() const {
 }
 
 void GameState::speichern() {
+    if (fremd_ != nullptr)
+        return;
     if (SaveSystem* save = Registry::get<SaveSystem>())
         save->save_game();
 }
@@ -144,7 +150,7 @@ const RemoteValues* GameState::remote() const {
 }
 
 EventBus* GameState::bus() const {
-    return Registry::get<EventBus>();
+    return fremd_ == nullptr ? Registry::get<EventBus>() : nullptr;
 }
 
 std::int64_t GameState::remote_int(const char* key, std::int64_t fallback) const {

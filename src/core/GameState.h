@@ -67,6 +67,10 @@ public:
 
     // `clock` must outlive this; null = the system clock.
     explicit GameState(const engine::Clock* clock = nullptr);
+    // The rules over `fremd` instead of the save document in force, for
+    // reading a document that is not the player's (a cloud copy): reads and
+    // changes only `fremd`, saves nothing and announces nothing.
+    GameState(engine::Value& fremd, const engine::Clock* clock);
     ~GameState();
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
@@ -258,6 +262,7 @@ private:
     std::unique_ptr<engine::Clock> own_clock_;
     const engine::Clock* clock_ = nullptr;
     engine::Value scratch_ = engine::Value::object();
+    engine::Value* fremd_ = nullptr;
     engine::Rng rng_;
     std::function<void()> melden_;
 };

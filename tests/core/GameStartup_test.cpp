@@ -13,12 +13,14 @@
 #include "core/SafeArea.h"
 #include "core/SaveSystem.h"
 #include "core/SceneRouter.h"
+#include "core/Sicherung.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
 #include "engine/gui/Button.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/os/Os.h"
+#include "support/FakeGameServices.h"
 #include "support/TestPaths.h"
 
 namespace glimmaro {
@@ -100,6 +102,44 @@ TEST_F(GameStartupTest, DebugBuildsMayStartOnAnyScreenReleaseBuildsOnTheMainMenu
     }
 }
 
+TEST_F(GameStartupTest, TheDesktopHasNoGameServiceAndKeepsTheBackupOff) {
+    engine::Os os;
+    os.set_env_override(Bestenliste::kAttrappeVariable, "1");
+    ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+    auto* leaderboard = Registry::get<Bestenliste>();
+    auto* backup = Registry::get<Sicherung>();
+    ASSERT_NE(leaderboard, nullptr);
+    ASSERT_NE(backup, nullptr);
+    EXPECT_EQ(leaderboard->system(), Bestenliste::ATTRAPPE);
+    EXPECT_TRUE(backup->system().empty());
+    for (int i = 0; i < 150; ++i)
+        tree.step(1.0 / 60.0);
+    EXPECT_TRUE(leaderboard->angemeldet());
+    EXPECT_FALSE(backup->laedt());
+    EXPECT_FALSE(backup->verglichen());
+}
+
+TEST_F(GameStartupTest, OnAPhoneTheFirstSignInStartsTheBackupsComparison) {
+    engine::Os os;
+    auto phone = std::make_shared<test::FakeGameServices>(platform::GameService::PlayGames);
+    phone->sign_in_result = platform::SignInReport{true, std::nullopt};
+    GameStartup::Services services{os, tree, mixer, nullptr};
+    services.game_services = phone;
+    ASSERT_TRUE(GameStartup::start(services));
+    EXPECT_EQ(Registry::get<Bestenliste>()->system(), Bestenliste::GOOGLE);
+    EXPECT_EQ(Registry::get<Sicherung>()->system(), Bestenliste::GOOGLE);
+    for (int i = 0; i < 110; ++i)
+        tree.step(1.0 / 60.0);
+    EXPECT_TRUE(phone->sign_ins.empty());
+    for (int i = 0; i < 20; ++i)
+        tree.step(1.0 / 60.0);
+    ASSERT_EQ(phone->sign_ins, std::vector<bool>{false});
+    // The backup follows the leaderboards' sign-in: it was there to hear it.
+    ASSERT_FALSE(phone->save_calls.empty());
+    EXPECT_EQ(phone->save_calls[0], std::string("open:") + Sicherung::NAME);
+    EXPECT_TRUE(Registry::get<Sicherung>()->verglichen());
+}
+
 TEST_F(GameStartupTest, StopFreesEverything) {
     engine::Os os;
     ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
@@ -108,6 +148,8 @@ TEST_F(GameStartupTest, StopFreesEverything) {
     EXPECT_EQ(Registry::get<SceneRouter>(), nullptr);
     EXPECT_EQ(Registry::get<ContentDB>(), nullptr);
     EXPECT_EQ(Registry::get<GameState>(), nullptr);
+    EXPECT_EQ(Registry::get<Bestenliste>(), nullptr);
+    EXPECT_EQ(Registry::get<Sicherung>(), nullptr);
 }
 
 TEST_F(GameStartupTest, TheDiveLevelIsHandedOverThroughTheGameState) {
