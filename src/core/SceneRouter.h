@@ -39,6 +39,8 @@ public:
     void go_to_world_map();
     void go_to_profil();
     void go_to_codex(const std::string& reiter = "arten", Action zurueck = {});
+    // The tree whose screens it changes (null in tests without one).
+    engine::SceneTree* tree() const { return tree_; }
 
     // --- hand-over values ----------------------------------------------
     const std::string& current_biome() const { return current_biome_; }

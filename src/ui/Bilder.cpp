@@ -2,6 +2,7 @@
 
 #include "core/Registry.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/render/TextureCache.h"
 
 namespace glimmaro {
@@ -18,6 +19,17 @@ engine::TextureCache* Bilder::cache() {
 
 bool Bilder::gibt_es(std::string_view name, bool vorschau) {
     return engine::is_safe_name(name) && engine::TextureCache::exists(name, vorschau);
+}
+
+bool Bilder::inhalt_gibt_es(std::string_view name, std::string_view woher) {
+    if (name.empty())
+        return false;
+    if (!engine::is_safe_name(name)) {
+        engine::log_warning(std::string(woher) + ": Bildname abgelehnt: \"" + std::string(name) +
+                            "\"");
+        return false;
+    }
+    return engine::TextureCache::exists(name);
 }
 
 std::shared_ptr<engine::Texture> Bilder::laden(std::string_view name, bool vorschau) {

@@ -26,6 +26,10 @@ public:
     static engine::TextureCache* cache();
     // A packaged picture by name ("button_gold"), the small copy when asked.
     static bool gibt_es(std::string_view name, bool vorschau = false);
+    // The same for a name that content, remote values or a season record
+    // gave: an unsafe one is refused with a warning naming `woher`; an
+    // empty one is quietly missing.
+    static bool inhalt_gibt_es(std::string_view name, std::string_view woher);
     static std::shared_ptr<engine::Texture> laden(std::string_view name, bool vorschau = false);
     // "assets/ki/name.png" or "assets/ki/vorschau/name.png" to the name and
     // whether it is the small copy; nullopt for any other path.

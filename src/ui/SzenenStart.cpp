@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "core/SceneRouter.h"
+#include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "ui/menu/StrandhausBildschirm.h"
 
 namespace glimmaro {
 
@@ -15,6 +17,27 @@ struct Eintrag {
     // Takes the value after the colon ("" when none); false when it lacks one it needs.
     std::function<bool(SceneRouter&, const std::string&)> oeffnen;
 };
+
+// The full-screen pages lie over the main menu, as the menu lays them: the
+// menu arrives at this frame's flush and the page right after it, with a
+// way back that reloads the menu.
+using Seite = std::function<std::unique_ptr<engine::Node>(SceneRouter::Action zurueck)>;
+
+bool ueber_hauptmenue(SceneRouter& router, Seite seite) {
+    router.go_to_main_menu();
+    engine::SceneTree* tree = router.tree();
+    if (tree == nullptr)
+        return true;
+    SceneRouter* r = &router;
+    tree->call_deferred([tree, r, seite = std::move(seite)] {
+        // Calls queued by a deferred call run after the flush's screen change.
+        tree->call_deferred([tree, r, seite] {
+            if (engine::Node* menue = tree->current_screen())
+                menue->add_child(seite([r] { r->go_to_main_menu(); }));
+        });
+    });
+    return true;
+}
 
 const std::vector<Eintrag>& tabelle() {
     static const std::vector<Eintrag> eintraege = {
@@ -44,6 +67,14 @@ const std::vector<Eintrag>& tabelle() {
          [](SceneRouter& router, const std::string&) {
              router.go_to_profil();
              return true;
+         }},
+        {"strandhaus",
+         [](SceneRouter& router, const std::string&) {
+             return ueber_hauptmenue(router, [](SceneRouter::Action zurueck) {
+                 auto seite = std::make_unique<StrandhausBildschirm>();
+                 seite->zurueck = std::move(zurueck);
+                 return seite;
+             });
          }},
     };
     return eintraege;
