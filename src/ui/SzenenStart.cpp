@@ -6,6 +6,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/StrandhausBildschirm.h"
 
 namespace glimmaro {
@@ -72,6 +73,14 @@ const std::vector<Eintrag>& tabelle() {
          [](SceneRouter& router, const std::string&) {
              return ueber_hauptmenue(router, [](SceneRouter::Action zurueck) {
                  auto seite = std::make_unique<StrandhausBildschirm>();
+                 seite->zurueck = std::move(zurueck);
+                 return seite;
+             });
+         }},
+        {"saison",
+         [](SceneRouter& router, const std::string&) {
+             return ueber_hauptmenue(router, [](SceneRouter::Action zurueck) {
+                 auto seite = std::make_unique<SaisonBildschirm>();
                  seite->zurueck = std::move(zurueck);
                  return seite;
              });

@@ -244,7 +244,7 @@ void StrandhausBildschirm::bauen() {
     if (nur_kulisse) {
         schilder_->hide();
     } else {
-        UiTheme::schliessknopf(*this, [this] { _schliessen(); });
+        UiTheme::schliessknopf(*this, [this] { _schliessen(); })->set_name("schliessen");
         _muschel_anzeige();
         _erklaere_beim_ersten_mal();
     }
