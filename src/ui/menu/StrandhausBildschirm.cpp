@@ -666,7 +666,8 @@ std::int64_t StrandhausBildschirm::_saisons_her(const Value& stueck) {
     if (saison.empty() || !db)
         return -1;
     std::vector<std::string> ids;
-    for (const auto& [id, record] : db->seasons().items())
+    const Value saisons = db->seasons();
+    for (const auto& [id, record] : saisons.items())
         ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     const std::string laufend = text_von(SaisonPass().saison(), "id");

@@ -15,6 +15,7 @@
 #include "core/SafeArea.h"
 #include "engine/gui/Button.h"
 #include "engine/io/Files.h"
+#include "engine/io/Translations.h"
 #include "engine/io/Value.h"
 #include "support/SpielWelt.h"
 #include "support/TestPaths.h"
@@ -24,8 +25,21 @@ namespace glimmaro::test {
 struct MenuFixture : KitFixture {
     SpielWelt welt;
 
+    std::unique_ptr<engine::Translations> texte;
+
     // The world's start empties the registry; the view's margins come back.
     MenuFixture() { Registry::set(std::make_unique<SafeArea>(true)); }
+    ~MenuFixture() override {
+        if (texte)
+            engine::Translations::set_active(nullptr);
+    }
+
+    // The packaged German texts, for tests that read filled-in texts.
+    void deutsch() {
+        texte = std::make_unique<engine::Translations>(data_dir() / "translations");
+        texte->set_locale("de");
+        engine::Translations::set_active(texte.get());
+    }
 
     std::filesystem::path inhalt_ordner() const { return welt.dir.path() / "content"; }
     void inhalt(const std::string& datei, const engine::Value& v) {
@@ -41,8 +55,10 @@ struct MenuFixture : KitFixture {
     GameState& laden() { return welt.load(); }
     GameState& gs() { return *welt.state; }
 
+    // As a player taps: on what the last frame laid out.
     void tippe(engine::Control* c) {
         ASSERT_NE(c, nullptr);
+        frame();
         tap(c->global_rect().center());
     }
     template <class T = engine::Control>
