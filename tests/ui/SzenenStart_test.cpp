@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Log.h"
+#include "ui/menu/SaisonBildschirm.h"
+#include "ui/menu/StrandhausBildschirm.h"
 
 namespace glimmaro {
 namespace {
@@ -46,6 +49,32 @@ TEST_F(SzenenStartTest, OpensTheNamedTargetWithItsValue) {
     EXPECT_TRUE(SzenenStart::oeffnen(router, "codex:erfolge"));
     EXPECT_EQ(screen(), "codex_screen");
     EXPECT_EQ(router.codex_reiter(), "erfolge");
+}
+
+TEST_F(SzenenStartTest, PagesLieOverTheMainMenuAndLeadBackToIt) {
+    struct Fall {
+        const char* angabe;
+        const char* seite;
+    };
+    for (const Fall& f : {Fall{"strandhaus", "StrandhausBildschirm"}, Fall{"saison", "SaisonBildschirm"}}) {
+        EXPECT_TRUE(SzenenStart::oeffnen(router, f.angabe));
+        EXPECT_EQ(screen(), "main_menu") << f.angabe;
+        engine::Node* seite = tree.current_screen()->find_child(f.seite, false);
+        ASSERT_NE(seite, nullptr) << f.angabe;
+        const int vorher = router.changes();
+        std::function<void()> zurueck;
+        if (auto* haus = dynamic_cast<StrandhausBildschirm*>(seite))
+            zurueck = haus->zurueck;
+        if (auto* saison = dynamic_cast<SaisonBildschirm*>(seite))
+            zurueck = saison->zurueck;
+        ASSERT_TRUE(zurueck) << f.angabe;
+        zurueck();
+        EXPECT_EQ(router.changes(), vorher + 1);
+        EXPECT_EQ(router.last_target(), SceneRouter::Ziel::MainMenu);
+        // The reloaded menu comes without the page.
+        EXPECT_EQ(screen(), "main_menu");
+        EXPECT_EQ(tree.current_screen()->child_count(), 0);
+    }
 }
 
 TEST_F(SzenenStartTest, RefusesUnknownIdsMissingValuesAndUnsafeValues) {
