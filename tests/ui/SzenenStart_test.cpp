@@ -56,7 +56,8 @@ TEST_F(SzenenStartTest, PagesLieOverTheMainMenuAndLeadBackToIt) {
         const char* angabe;
         const char* seite;
     };
-    for (const Fall& f : {Fall{"strandhaus", "StrandhausBildschirm"}, Fall{"saison", "SaisonBildschirm"}}) {
+    for (const Fall& f :
+         {Fall{"strandhaus", "StrandhausBildschirm"}, Fall{"saison", "SaisonBildschirm"}}) {
         EXPECT_TRUE(SzenenStart::oeffnen(router, f.angabe));
         EXPECT_EQ(screen(), "main_menu") << f.angabe;
         engine::Node* seite = tree.current_screen()->find_child(f.seite, false);

@@ -66,6 +66,15 @@ const std::map<std::string, const char*>& konto_bilder() {
     return bilder;
 }
 
+// Without their pictures the currencies show their glyphs, as the kit's do.
+std::string konto_zeichen(const std::string& konto) {
+    if (konto == "muscheln")
+        return UiTheme::waehrung_zeichen("muschel");
+    if (konto == "prisma")
+        return UiTheme::waehrung_zeichen("prisma");
+    return "";
+}
+
 void ton(const char* name) {
     if (auto* audio = Registry::get<AudioDirector>())
         audio->spiele_ton(name);
@@ -267,8 +276,12 @@ void SaisonBildschirm::konto_leiste(Control& zeile, bool schmal) {
         box->set_separation(6);
         ignorieren(*box);
         const char* name = konto_bilder().at(key);
+        const std::string zeichen = konto_zeichen(key);
         if (Bilder::gibt_es(name))
             box->add_child(bild(name, 40));
+        else if (!zeichen.empty())
+            box->add_child(UiTheme::body(zeichen, UiTheme::WAEHRUNG_FARBE, 28))
+                ->set_name("zeichen");
         auto* zahl = box->add_child(UiTheme::body(std::to_string(SaisonBelohnung::stand(key)),
                                                   UiTheme::WAEHRUNG_FARBE, 28));
         zahl->set_name("zahl");

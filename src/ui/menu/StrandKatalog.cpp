@@ -16,6 +16,7 @@
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/StyleBoxFlat.h"
 #include "engine/io/Translations.h"
+#include "ui/Bilder.h"
 #include "ui/TouchRolle.h"
 #include "ui/UiTheme.h"
 #include "ui/menu/StrandErsatz.h"
@@ -82,6 +83,11 @@ std::unique_ptr<engine::PanelContainer> kachel(const std::string& name, double b
     // Tiles keep their own height in a row that the scroll bar makes taller.
     k->set_size_flags_vertical(engine::SizeFlags::ShrinkBegin);
     return k;
+}
+
+bool mit_bildern() {
+    return Bilder::pfad_gibt_es(UiTheme::waehrung_pfad("muschel")) ||
+           Bilder::pfad_gibt_es(UiTheme::waehrung_pfad("prisma"));
 }
 
 engine::Label* unter(engine::VBoxContainer& saeule, const std::string& text, engine::Color farbe,
@@ -335,14 +341,38 @@ void StrandKatalog::_mit_pro_anbieten(engine::VBoxContainer& saeule, std::int64_
     mitte->set_alignment(engine::BoxContainer::Alignment::Center);
     mitte->set_mouse_filter(engine::MouseFilter::Ignore);
     const std::string text = engine::tr("STRAND_DEKO_MIT_PRO", {{"shells", rest}, {"pro", pro}});
-    auto* beschriftung = mitte->add_child<engine::RichTextLabel>(
-        UiTheme::mit_waehrungsbildern(text, 17), "beschriftung");
-    beschriftung->set_fit_content(true);
-    beschriftung->set_autowrap(true);
-    beschriftung->set_horizontal_alignment(engine::HAlign::Center);
-    beschriftung->set_font_size(17);
-    beschriftung->set_default_color(reicht ? UiTheme::DEEP : UiTheme::GESPERRT_SCHRIFT);
-    beschriftung->set_mouse_filter(engine::MouseFilter::Ignore);
+    const engine::Color farbe = reicht ? UiTheme::DEEP : UiTheme::GESPERRT_SCHRIFT;
+    Control* zeile = nullptr;
+    if (mit_bildern()) {
+        auto* rich = mitte->add_child<engine::RichTextLabel>(
+            UiTheme::mit_waehrungsbildern(text, 17), "beschriftung");
+        rich->set_fit_content(true);
+        rich->set_autowrap(true);
+        rich->set_horizontal_alignment(engine::HAlign::Center);
+        rich->set_font_size(17);
+        rich->set_default_color(farbe);
+        zeile = rich;
+    } else {
+        // Plain text keeps the glyphs in reading order in right-to-left languages.
+        auto* plain = mitte->add_child(UiTheme::body(text, farbe, 17));
+        plain->set_name("beschriftung");
+        plain->set_autowrap(true);
+        plain->set_horizontal_alignment(engine::HAlign::Center);
+        zeile = plain;
+    }
+    zeile->set_mouse_filter(engine::MouseFilter::Ignore);
+    // A label that wraps to a second line makes the button taller.
+    engine::ObjectRef<Button> knopf_ref(b.get());
+    engine::ObjectRef<Control> zeile_ref(zeile);
+    auto anpassen = [knopf_ref, zeile_ref, breite] {
+        if (!knopf_ref || !zeile_ref)
+            return;
+        const double h = std::max(44.0, zeile_ref->combined_minimum_size().y + 8);
+        if (knopf_ref->custom_minimum_size().y != h)
+            knopf_ref->set_custom_minimum_size({breite, h});
+    };
+    zeile->minimum_size_changed.connect(zeile, anpassen);
+    zeile->resized.connect(zeile, anpassen);
     b->pressed.connect(b.get(), [preis, pro, freischaltbar, danach] {
         auto* g = Registry::get<GameState>();
         if (!g || (freischaltbar && !freischaltbar()))

@@ -96,9 +96,9 @@ TEST(SaisonRegeln, RailFillsToTheReachedNodeAndNeverPastTheLast) {
         double bis;
     };
     const Fall faelle[] = {
-        {0, 0.0, 4, 0.0},        {0, 0.4, 4, 0.0},          {1, 0.0, 4, 0.5 * S},
-        {2, 0.5, 4, 2.0 * S},    {4, 1.0, 4, 3.5 * S},      {9, 1.0, 4, 3.5 * S},
-        {0, 0.0, 0, 0.0},        {3, 0.5, 0, 0.0},  // no tiers: no rail, no turned clamp
+        {0, 0.0, 4, 0.0},     {0, 0.4, 4, 0.0},     {1, 0.0, 4, 0.5 * S},
+        {2, 0.5, 4, 2.0 * S}, {4, 1.0, 4, 3.5 * S}, {9, 1.0, 4, 3.5 * S},
+        {0, 0.0, 0, 0.0},     {3, 0.5, 0, 0.0},  // no tiers: no rail, no turned clamp
     };
     for (const Fall& f : faelle)
         EXPECT_DOUBLE_EQ(SaisonBildschirm::schiene_bis(f.stufe, f.fortschritt, f.anzahl), f.bis)
@@ -111,8 +111,8 @@ TEST(SaisonRegeln, RewardsFlyAsManyPiecesAsTheirSize) {
         std::int64_t menge;
         int stuecke;
     };
-    const Fall faelle[] = {{"muscheln", 59, 4},  {"muscheln", 120, 5}, {"muscheln", 300, 8},
-                           {"muscheln", 10000, 8}, {"prisma", 1, 1},   {"prisma", 12, 8},
+    const Fall faelle[] = {{"muscheln", 59, 4},    {"muscheln", 120, 5}, {"muscheln", 300, 8},
+                           {"muscheln", 10000, 8}, {"prisma", 1, 1},     {"prisma", 12, 8},
                            {"booster", 0, 1}};
     for (const Fall& f : faelle)
         EXPECT_EQ(SaisonBelohnung::stuecke(Value{{"art", f.art}, {"menge", f.menge}}), f.stuecke)
@@ -142,11 +142,13 @@ TEST_F(SaisonTest, RewardsAreShownAsTheyAre) {
         EXPECT_EQ(SaisonBelohnung::text(b), f.text) << f.belohnung;
         EXPECT_EQ(SaisonBelohnung::ziel(b), f.ziel) << f.belohnung;
     }
-    EXPECT_EQ(SaisonBelohnung::bild_name(Value::parse(R"({"art": "booster", "stufe_art": "super"})")),
-              "ui_booster_klein");
+    EXPECT_EQ(
+        SaisonBelohnung::bild_name(Value::parse(R"({"art": "booster", "stufe_art": "super"})")),
+        "ui_booster_klein");
     picture("ui_booster_super");
-    EXPECT_EQ(SaisonBelohnung::bild_name(Value::parse(R"({"art": "booster", "stufe_art": "super"})")),
-              "ui_booster_super");
+    EXPECT_EQ(
+        SaisonBelohnung::bild_name(Value::parse(R"({"art": "booster", "stufe_art": "super"})")),
+        "ui_booster_super");
 }
 
 TEST_F(SaisonTest, HeaderTilesAndRailShowTheSeasonsState) {

@@ -19,6 +19,15 @@ using Lage = StrandhausBildschirm::Lage;
 
 constexpr const char* kMuschel = "\xF0\x9F\x90\x9A";
 
+// The offer's label: plain, or rich text once the currency pictures exist.
+std::string beschriftung(engine::Control* knopf) {
+    engine::Node* l = knopf ? knopf->find_child("beschriftung") : nullptr;
+    if (auto* rich = dynamic_cast<engine::RichTextLabel*>(l))
+        return rich->plain_text();
+    auto* plain = dynamic_cast<engine::Label*>(l);
+    return plain ? plain->text() : "";
+}
+
 Value strand(Value stuecke) {
     Value s = Value::parse(R"({
         "bereiche": [
@@ -103,8 +112,7 @@ TEST_F(KatalogTest, BuyingWithProFoodPlacesMovesAndClearsAPiece) {
     auto* mit_pro = knopf("stueck_ring", "mit_pro");
     ASSERT_NE(mit_pro, nullptr);
     EXPECT_FALSE(mit_pro->is_disabled());
-    EXPECT_EQ(suche<engine::RichTextLabel>(mit_pro, "beschriftung")->plain_text(),
-              std::string("600 ") + kMuschel + " + 2× Frischfutter");
+    EXPECT_EQ(beschriftung(mit_pro), std::string("600 ") + kMuschel + " + 2× Frischfutter");
     tippe(mit_pro);
     frame();
     EXPECT_EQ(gs().shells(), 0);
@@ -160,7 +168,7 @@ TEST_F(KatalogTest, ProFoodPaysAtMostHalfAndNeverBelowFourHundred) {
             continue;
         }
         ASSERT_NE(b, nullptr) << f.preis;
-        EXPECT_EQ(suche<engine::RichTextLabel>(b, "beschriftung")->plain_text(), f.angebot);
+        EXPECT_EQ(beschriftung(b), f.angebot);
         EXPECT_EQ(b->tooltip(), std::string("Jedes Frischfutter zählt wie 200 ") + kMuschel + ".");
     }
 }
