@@ -101,6 +101,38 @@ engine::Label* unter(engine::VBoxContainer& saeule, const std::string& text, eng
 
 }  // namespace
 
+void StrandKatalog::anbieten(engine::VBoxContainer& saeule, Button& knopf, const Ware& ware,
+                             std::int64_t preis, bool verkaeuflich, double breite, Fertig nutzen) {
+    knopf.pressed.connect(&knopf, [ware, preis, nutzen] {
+        auto* g = Registry::get<GameState>();
+        if (!g)
+            return;
+        if (!(g->*ware.besitzt)(ware.id)) {
+            // Nothing is paid for what the game state would not hand over.
+            if (!(g->*ware.freischaltbar)(ware.id) || g->shells() < preis)
+                return;
+            g->add_shells(-preis);
+            (g->*ware.freischalten)(ware.id);
+            ton("kauf");
+        }
+        nutzen();
+    });
+    if (!verkaeuflich)
+        return;
+    UiTheme::muschel_preis(knopf, std::to_string(preis));
+    _mit_pro_anbieten(
+        saeule, preis, breite,
+        [ware] {
+            const auto* g = Registry::get<GameState>();
+            return g && (g->*ware.freischaltbar)(ware.id);
+        },
+        [ware, nutzen] {
+            if (auto* g = Registry::get<GameState>())
+                (g->*ware.freischalten)(ware.id);
+            nutzen();
+        });
+}
+
 Control& StrandKatalog::reihe(StrandFenster& fenster) {
     auto* rolle = fenster.inhalt()->add_child<engine::ScrollContainer>("rolle");
     rolle->set_horizontal_mode(engine::ScrollContainer::ScrollMode::Auto);
@@ -214,40 +246,15 @@ std::unique_ptr<Control> StrandKatalog::_katalog_kachel(const Value& stueck,
     else
         b = knopf(engine::tr("STRAND_DEKO_SETZEN"), true, {innen, 48}, 19);
     b->set_name("knopf");
-    auto aufstellen = [id, platz_id, fertig] {
-        if (auto* g = Registry::get<GameState>())
-            g->deko_setzen(platz_id, id);
-        fertig();
-    };
-    b->pressed.connect(b.get(), [id, preis, aufstellen] {
-        auto* g = Registry::get<GameState>();
-        if (!g)
-            return;
-        if (!g->hat_deko(id)) {
-            // Nothing is paid for a piece the game state would not hand over.
-            if (!g->deko_freischaltbar(id) || g->shells() < preis)
-                return;
-            g->add_shells(-preis);
-            g->deko_freischalten(id);
-            ton("kauf");
-        }
-        aufstellen();
-    });
     Button* gesetzt = saeule.add_child(std::move(b));
-    if (!besitzt && lage != Lage::LAUFENDE_SAISON) {
-        UiTheme::muschel_preis(*gesetzt, std::to_string(preis));
-        _mit_pro_anbieten(
-            saeule, preis, innen,
-            [id] {
-                const auto* g = Registry::get<GameState>();
-                return g && g->deko_freischaltbar(id);
-            },
-            [id, aufstellen] {
-                if (auto* g = Registry::get<GameState>())
-                    g->deko_freischalten(id);
-                aufstellen();
-            });
-    }
+    const Ware ware{&GameState::hat_deko, &GameState::deko_freischaltbar,
+                    &GameState::deko_freischalten, id};
+    anbieten(saeule, *gesetzt, ware, preis, !besitzt && lage != Lage::LAUFENDE_SAISON, innen,
+             [id, platz_id, fertig] {
+                 if (auto* g = Registry::get<GameState>())
+                     g->deko_setzen(platz_id, id);
+                 fertig();
+             });
     const char* fussnote = lage == Lage::LAUFENDE_SAISON ? "STRAND_DEKO_LAUFEND"
                            : lage == Lage::BASAR         ? "STRAND_DEKO_BASAR_HINWEIS"
                            : steht_woanders              ? "STRAND_DEKO_BESETZT"
@@ -284,39 +291,14 @@ std::unique_ptr<Control> StrandKatalog::_stil_kachel(const Value& eintrag,
     else
         b = knopf(engine::tr("STRAND_STIL_TRAGEN"), true, {innen, 58}, 22);
     b->set_name("knopf");
-    auto tragen = [id, bereich_id, fertig] {
+    Button* gesetzt = saeule.add_child(std::move(b));
+    const Ware ware{&GameState::hat_stil, &GameState::stil_freischaltbar,
+                    &GameState::stil_freischalten, id};
+    anbieten(saeule, *gesetzt, ware, preis, !besitzt, innen, [id, bereich_id, fertig] {
         if (auto* g = Registry::get<GameState>())
             g->stil_setzen(bereich_id, id);
         fertig();
-    };
-    b->pressed.connect(b.get(), [id, preis, tragen] {
-        auto* g = Registry::get<GameState>();
-        if (!g)
-            return;
-        if (!g->hat_stil(id)) {
-            if (!g->stil_freischaltbar(id) || g->shells() < preis)
-                return;
-            g->add_shells(-preis);
-            g->stil_freischalten(id);
-            ton("kauf");
-        }
-        tragen();
     });
-    Button* gesetzt = saeule.add_child(std::move(b));
-    if (!besitzt) {
-        UiTheme::muschel_preis(*gesetzt, std::to_string(preis));
-        _mit_pro_anbieten(
-            saeule, preis, innen,
-            [id] {
-                const auto* g = Registry::get<GameState>();
-                return g && g->stil_freischaltbar(id);
-            },
-            [id, tragen] {
-                if (auto* g = Registry::get<GameState>())
-                    g->stil_freischalten(id);
-                tragen();
-            });
-    }
     return k;
 }
 

@@ -16,12 +16,14 @@
 #include "ui/menu/StrandhausBildschirm.h"
 
 namespace engine {
+class Button;
 class Control;
 class VBoxContainer;
 }  // namespace engine
 
 namespace glimmaro {
 
+class GameState;
 class StrandFenster;
 
 class StrandKatalog final {
@@ -54,7 +56,20 @@ public:
                                   std::function<bool()> freischaltbar, Fertig danach);
 
 private:
+    // What a tile sells, asked of the game state: a style or a piece.
+    struct Ware {
+        bool (GameState::*besitzt)(const std::string&) const;
+        bool (GameState::*freischaltbar)(const std::string&) const;
+        bool (GameState::*freischalten)(const std::string&);
+        std::string id;
+    };
+
     static engine::Control& reihe(StrandFenster& fenster);
+    // The tile's button buys what is not owned yet (in shells, or in part
+    // with "pro" food through the offer under it when `verkaeuflich`) and
+    // then runs `nutzen`.
+    static void anbieten(engine::VBoxContainer& saeule, engine::Button& knopf, const Ware& ware,
+                         std::int64_t preis, bool verkaeuflich, double breite, Fertig nutzen);
 };
 
 }  // namespace glimmaro
