@@ -9,6 +9,7 @@
 #include "core/SceneRouter.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Log.h"
+#include "support/FakeAnalytics.h"
 #include "support/FakeGameServices.h"
 #include "support/SpielWelt.h"
 #include "ui/services/SpielstandWahl.h"
@@ -150,6 +151,7 @@ protected:
         fake->player = platform::ServicePlayer{"Ida", "p-ida"};
         router = Registry::set(std::make_unique<SceneRouter>(&tree));
         router->set_screen(SceneRouter::Ziel::Dive, PlaceholderScreen::dive);
+        Registry::set(std::make_unique<Auswertung>(analytics.components()))->start();
     }
 
     bool apple() const { return service_ == GameService::GameCenter; }
@@ -200,6 +202,7 @@ protected:
 
     test::SpielWelt w;
     engine::SceneTree tree;
+    test::FakeAnalytics analytics;
     std::shared_ptr<test::FakeGameServices> fake;
     SceneRouter* router = nullptr;
     Bestenliste* bl = nullptr;
@@ -330,6 +333,7 @@ TEST_P(CloudBackup, LocalProgressAfterAMatchGoesUpWithoutAQuestion) {
 
 TEST_P(CloudBackup, TwoSavesWithProgressLetThePlayerChoose) {
     w.daten() = fortschritt(500, 20);
+    w.daten()[Auswertung::FELD] = true;
     cloud(kopie(fortschritt(300, 10), 1796800000.0));
     Sicherung& s = start();
     ASSERT_NE(window(), nullptr);
@@ -352,6 +356,7 @@ TEST_P(CloudBackup, TwoSavesWithProgressLetThePlayerChoose) {
     ASSERT_EQ(fake->uploads.size(), 1u);
     EXPECT_EQ(uploaded(0)["daten"]["shells"], 500);
     EXPECT_EQ(taken, 0);
+    EXPECT_EQ(analytics.texts("sicherung", "wahl"), std::vector<std::string>{"geraet"});
 }
 
 TEST_P(CloudBackup, ChoosingTheCloudReplacesTheSave) {
@@ -366,6 +371,7 @@ TEST_P(CloudBackup, ChoosingTheCloudReplacesTheSave) {
     EXPECT_EQ(w.daten()[Auswertung::FELD], true);
     EXPECT_EQ(router->last_target(), SceneRouter::Ziel::MainMenu);
     EXPECT_TRUE(fake->uploads.empty());
+    EXPECT_EQ(analytics.texts("sicherung", "wahl"), std::vector<std::string>{"cloud"});
 }
 
 TEST_P(CloudBackup, ACloudChoiceDuringADiveWaitsForItsEnd) {
