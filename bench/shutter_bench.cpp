@@ -3,9 +3,13 @@
 // photo's booking, and the picture's read-back handed to the album a few
 // drawn frames later. Encoding and writing run on the album's worker and
 // are not counted. For comparison, the read at full size with the scaling
-// on the main thread, as the photo was once taken.
+// on the main thread, as the photo was once taken. The frames' own drawing
+// is finished before each timed call (glFinish), so a software renderer's
+// drawing of the frame is not counted as the read's.
 
 #include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
 
 #include <chrono>
 #include <filesystem>
@@ -130,7 +134,7 @@ void ShutterToBooking(benchmark::State& state) {
         return;
     }
     auto* quelle = glimmaro::Registry::get<glimmaro::FotoQuelle>();
-    double booking = 0, reading = 0;
+    double booking = 0, reading = 0, starting = 0;
     for (auto _ : state) {
         if (d.dive->film_uebrig() == 0 && !d.new_dive()) {
             state.SkipWithError("no new dive");
@@ -151,13 +155,18 @@ void ShutterToBooking(benchmark::State& state) {
         const engine::Rect2 region = *glimmaro::Schnappschuss::bereich(
             d.dive->hud()->frame_rect(), quelle->view_size(), quelle->scale());
         d.frames(1);
+        // A software renderer draws the frame on the CPU and finishes it at
+        // the first read; a GPU does that beside the main thread.
+        glFinish();
         start = Clock::now();
         auto lesung = quelle->lesen(region, glimmaro::Schnappschuss::FOTO_BREITE,
                                     glimmaro::Schnappschuss::WARTE_BILDER - 1);
         double read = seconds_since(start);
+        starting += read;
         std::optional<engine::Image> bild;
         while (!bild) {
             d.frames(1);
+            glFinish();
             start = Clock::now();
             bild = lesung(false);
             if (bild)
@@ -175,6 +184,8 @@ void ShutterToBooking(benchmark::State& state) {
         booking * 1000.0 / static_cast<double>(state.iterations()), benchmark::Counter::kDefaults);
     state.counters["readback_ms"] = benchmark::Counter(
         reading * 1000.0 / static_cast<double>(state.iterations()), benchmark::Counter::kDefaults);
+    state.counters["read_start_ms"] = benchmark::Counter(
+        starting * 1000.0 / static_cast<double>(state.iterations()), benchmark::Counter::kDefaults);
     state.counters["viewfinder_px"] = d.viewfinder_pixels();
 }
 BENCHMARK(ShutterToBooking)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -190,12 +201,14 @@ void FullSizeReadScaledOnTheMainThread(benchmark::State& state) {
     for (auto _ : state) {
         const engine::Rect2 region = *glimmaro::Schnappschuss::bereich(
             d.dive->hud()->frame_rect(), quelle->view_size(), quelle->scale());
+        glFinish();
         auto start = Clock::now();
         auto lesung = quelle->lesen(region, 100000, glimmaro::Schnappschuss::WARTE_BILDER - 1);
         double read = seconds_since(start);
         std::optional<engine::Image> bild;
         while (!bild) {
             d.frames(1);
+            glFinish();
             start = Clock::now();
             bild = lesung(false);
             if (bild)

@@ -23,21 +23,25 @@ std::unique_ptr<AsyncReadback> AsyncReadback::start(const RenderTarget& target, 
     r->width_ = x1 - x0;
     r->height_ = y1 - y0;
     r->frames_left_ = std::max(0, min_frames);
-    glGenBuffers(1, &r->pbo_);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, r->pbo_);
-    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(r->width_) * r->height_ * 4, nullptr,
+    r->read_into_buffer(target, x0, y0);
+    return r;
+}
+
+void AsyncReadback::read_into_buffer(const RenderTarget& picture, int x, int y) {
+    glGenBuffers(1, &pbo_);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, pbo_);
+    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(width_) * height_ * 4, nullptr,
                  GL_STREAM_READ);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved_framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.resolved_framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, target.gl_row(y0, y1), r->width_, r->height_, GL_RGBA, GL_UNSIGNED_BYTE,
+    glReadPixels(x, picture.gl_row(y, y + height_), width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
-    r->flip_ = !target.rows_top_first();
+    flip_ = !picture.rows_top_first();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    r->fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // Without a flush the fence may never reach the GPU where nothing swaps.
     glFlush();
-    return r;
 }
 
 std::unique_ptr<AsyncReadback> AsyncReadback::start_scaled(const RenderTarget& target, int x, int y,
@@ -86,8 +90,13 @@ std::unique_ptr<AsyncReadback> AsyncReadback::start_scaled(const RenderTarget& t
             break;
         }
     }
-    // GL keeps the step pictures alive until the queued read has used them.
-    return start(*from, 0, 0, out_width, out_height, min_frames);
+    glFlush();
+    std::unique_ptr<AsyncReadback> r(new AsyncReadback());
+    r->width_ = out_width;
+    r->height_ = out_height;
+    r->frames_left_ = std::max(1, min_frames);
+    r->steps_ = std::move(steps);
+    return r;
 }
 
 AsyncReadback::~AsyncReadback() {
@@ -106,6 +115,9 @@ std::optional<Image> AsyncReadback::poll() {
     if (done_) {
         return std::nullopt;
     }
+    if (!steps_.empty() && pbo_ == 0) {
+        read_into_buffer(*steps_.back(), 0, 0);
+    }
     if (frames_left_ > 0) {
         --frames_left_;
         return std::nullopt;
@@ -122,12 +134,16 @@ std::optional<Image> AsyncReadback::finish() {
     if (done_) {
         return std::nullopt;
     }
+    if (!steps_.empty() && pbo_ == 0) {
+        read_into_buffer(*steps_.back(), 0, 0);
+    }
     glClientWaitSync(static_cast<GLsync>(fence_), GL_SYNC_FLUSH_COMMANDS_BIT, 5'000'000'000ull);
     return take();
 }
 
 std::optional<Image> AsyncReadback::take() {
     done_ = true;
+    steps_.clear();
     glBindBuffer(GL_PIXEL_PACK_BUFFER, pbo_);
     size_t bytes = static_cast<size_t>(width_) * height_ * 4;
     const void* mapped =

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/image/Image.h"
 #include "engine/render/RenderTarget.h"
@@ -35,6 +36,13 @@ public:
 private:
     AsyncReadback() = default;
     std::optional<Image> take();
+    // Queues the read of all of `picture` into the pixel buffer.
+    void read_into_buffer(const RenderTarget& picture, int x, int y);
+
+    // The shrunk picture, read one poll after the shrinking was queued, so
+    // the main thread does not wait for it (a software renderer draws the
+    // shrinking on its own threads meanwhile).
+    std::vector<std::unique_ptr<RenderTarget>> steps_;
 
     unsigned pbo_ = 0;
     void* fence_ = nullptr;
