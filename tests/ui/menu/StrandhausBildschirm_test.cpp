@@ -244,6 +244,28 @@ TEST_F(StrandhausTest, PlacesShowTheirPieceOrAPlusButton) {
     EXPECT_EQ(seite->fenster()->titel()->text(), "STRAND_DEKO_TITEL");
 }
 
+TEST_F(StrandhausTest, TheForegroundFollowsItsRectangleFileAndWaitsForAGoodOne) {
+    Value mit = strand();
+    mit["vordergrund"] = "vorne";
+    inhalt("strandhaus.json", mit);
+    picture("vorne", 100, 20);
+    inhalt("vorne.json", Value{{"links", 0.25}, {"oben", 0.5}, {"rechts", 0.75}});
+    oeffnen();
+    auto* vorne = suche(seite, "vordergrund");
+    ASSERT_NE(vorne, nullptr);
+    EXPECT_TRUE(vorne->is_visible());
+    EXPECT_EQ(vorne->rect(), (engine::Rect2{480, 540, 960, 540}));
+    // Above the areas, below the signs.
+    EXPECT_GT(vorne->index_in_parent(), seite->bereich_ebene()->index_in_parent());
+    EXPECT_LT(vorne->index_in_parent(), seite->schild_ebene()->index_in_parent());
+
+    engine::write_text(inhalt_ordner() / "vorne.json", "[1, 2]");
+    engine::LogCapture log;
+    oeffnen();
+    EXPECT_FALSE(suche(seite, "vordergrund")->is_visible());
+    EXPECT_TRUE(log.contains("vorne.json"));
+}
+
 TEST_F(StrandhausTest, BackdropModeOnlyDrawsAndReportsTaps) {
     auto* darunter = add<engine::Control>("menue");
     darunter->set_offsets_preset(engine::LayoutPreset::FullRect);
