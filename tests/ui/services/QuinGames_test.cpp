@@ -5,6 +5,7 @@
 #include "../KitFixture.h"
 #include "DienstBild.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/TextureRect.h"
 #include "engine/io/Log.h"
 #include "support/VideoWelt.h"
 
@@ -200,6 +201,12 @@ TEST_F(DienstBilder, CrossPromotionCardInGermanAndArabic) {
                 EXPECT_NEAR(panel.center().x, 960, 2);
                 EXPECT_GE(panel.position.x, 115);
                 EXPECT_LE(panel.end().y, 1080 - 40);
+                // The packaged label pictures, not empty boxes.
+                for (const char* name : {"logo", "spiel_logo"}) {
+                    auto* feld = dynamic_cast<engine::TextureRect*>(k->find_child(name));
+                    ASSERT_TRUE(feld) << name;
+                    EXPECT_TRUE(feld->texture()) << name;
+                }
             });
         v.welt.remote(Value{{"quingames_link_android", ""}});
         aufnehmen("quingames_ohne_spiel", sprache,
