@@ -87,14 +87,28 @@ def fill_source(entry, shared):
     return text.replace("<!--gemeinsam-->", shared + extra)
 
 
+def font_config(tmp):
+    # Letters are set in the game's own committed fonts, whatever the
+    # machine has installed, so a re-render looks the same everywhere.
+    conf = os.path.join(tmp, "fonts.conf")
+    with open(conf, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+                '<include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+                '<dir>%s</dir><cachedir>%s</cachedir></fontconfig>'
+                % (os.path.join(ROOT, "assets", "fonts"), os.path.join(tmp, "cache")))
+    return conf
+
+
 def rsvg(svg_text, width, height, out_png):
     with tempfile.NamedTemporaryFile("w", suffix=".svg", dir=ART, delete=False,
                                      encoding="utf-8") as f:
         f.write(svg_text)
         src = f.name
     try:
-        subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", out_png, src],
-                       check=True)
+        with tempfile.TemporaryDirectory() as tmp:
+            env = dict(os.environ, FONTCONFIG_FILE=font_config(tmp))
+            subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", out_png, src],
+                           check=True, env=env)
     finally:
         os.unlink(src)
 
