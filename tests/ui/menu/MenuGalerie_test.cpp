@@ -30,6 +30,7 @@
 #include "ui/UiTheme.h"
 #include "ui/menu/BelohnungsFlug.h"
 #include "ui/menu/SaisonBildschirm.h"
+#include "ui/menu/StrandErsatz.h"
 #include "ui/menu/StrandFenster.h"
 #include "ui/menu/StrandhausBildschirm.h"
 
@@ -40,43 +41,8 @@ using engine::Rect2;
 using engine::Value;
 using engine::Vec2;
 
-// The packaged folder as it stands, with a shell picture drawn in for as
-// long as none is packaged, so that a claimed reward's pieces fly.
-void verpackt_mit_muschel(const std::filesystem::path& ziel) {
-    namespace fs = std::filesystem;
-    const fs::path von = data_dir();
-    for (const auto& e : fs::directory_iterator(von)) {
-        if (e.path().filename() != "assets")
-            fs::create_directory_symlink(e.path(), ziel / e.path().filename());
-    }
-    fs::create_directories(ziel / "assets/ki");
-    for (const auto& e : fs::directory_iterator(von / "assets")) {
-        if (e.path().filename() != "ki")
-            fs::create_directory_symlink(e.path(), ziel / "assets" / e.path().filename());
-    }
-    for (const auto& e : fs::directory_iterator(von / "assets/ki")) {
-        const fs::path hier = ziel / "assets/ki" / e.path().filename();
-        if (e.is_directory())
-            fs::create_directory_symlink(e.path(), hier);
-        else
-            fs::create_symlink(e.path(), hier);
-    }
-    if (fs::exists(ziel / "assets/ki/ui_muschel.png"))
-        return;
-    engine::Image muschel(64, 64, engine::Pixel{0, 0, 0, 0});
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const double dx = x - 31.5, dy = y - 31.5;
-            if (dx * dx + dy * dy < 30 * 30)
-                muschel.set_pixel(x, y, engine::Pixel{255, 214, 140, 255});
-        }
-    }
-    ASSERT_TRUE(engine::ImageCodec::save_png(muschel, ziel / "assets/ki/ui_muschel.png"));
-}
-
 struct MenuGalerieTest : engine::test::GlTest {
     std::unique_ptr<SpielWelt> welt;
-    std::unique_ptr<TempDir> verpackt;
     std::filesystem::path old_packaged = engine::DataRoots::packaged();
 
     void SetUp() override {
@@ -90,9 +56,7 @@ struct MenuGalerieTest : engine::test::GlTest {
         for (const auto& f : std::filesystem::directory_iterator(von / "seasons"))
             std::filesystem::copy_file(f.path(), inhalt / "seasons" / f.path().filename());
         welt->load();
-        verpackt = std::make_unique<TempDir>();
-        verpackt_mit_muschel(verpackt->path());
-        engine::DataRoots::set_packaged(verpackt->path());
+        engine::DataRoots::set_packaged(data_dir());
         Registry::set(std::make_unique<SafeArea>(true));
         Registry::set(Bilder::kName, std::make_unique<engine::TextureCache>());
         UiTheme::zuruecksetzen();
@@ -100,7 +64,6 @@ struct MenuGalerieTest : engine::test::GlTest {
     void TearDown() override {
         welt.reset();
         engine::DataRoots::set_packaged(old_packaged);
-        verpackt.reset();
         UiTheme::zuruecksetzen();
         engine::test::GlTest::TearDown();
     }
@@ -160,6 +123,13 @@ struct MenuGalerieTest : engine::test::GlTest {
         return wo ? dynamic_cast<engine::Control*>(wo->find_child(name)) : nullptr;
     }
 
+    static int ersatz_zahl(const engine::Node* wo) {
+        int n = dynamic_cast<const StrandErsatz*>(wo) ? 1 : 0;
+        for (const engine::Node* kind : wo->children())
+            n += ersatz_zahl(kind);
+        return n;
+    }
+
     // The window's card keeps inside the safe area.
     static void im_bild(const StrandFenster* f) {
         ASSERT_NE(f, nullptr);
@@ -181,6 +151,8 @@ TEST_F(MenuGalerieTest, BeachHouseWithItsBuildWindowAndCatalogues) {
         EXPECT_EQ(finde(seite, "schliessen")->global_rect().position, (Vec2{115, 22}));
         EXPECT_NEAR(finde(seite, "muscheln")->global_rect().end().x, 1920 - 115, 1e-6);
         EXPECT_NE(finde(seite->bereich_ebene(), "deko_platz_3"), nullptr);
+        // Every area and piece shows its packaged picture, not a drawn stand-in.
+        EXPECT_EQ(ersatz_zahl(seite), 0);
 
         lauf.tippe(finde(seite->schild_ebene(), "schild_haus"));
         im_bild(seite->fenster());
