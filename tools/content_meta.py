@@ -358,7 +358,8 @@ def build_paints(text):
 
 
 def build_frames(biome_ids):
-    # Opening and caption plate of each frame picture, as fractions of it.
+    # Opening and caption plate of each frame picture, as fractions of it;
+    # art/rahmen/fotorahmen.svg draws the frames around these places.
     looks = {1: ([0.12, 0.12, 0.76, 0.64], [0.34, 0.8, 0.32, 0.12]),
              2: ([0.14, 0.13, 0.72, 0.62], [0.3, 0.81, 0.4, 0.12]),
              3: ([0.16, 0.15, 0.68, 0.6], [0.28, 0.8, 0.44, 0.13])}

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/image/ImageCodec.h"
@@ -145,6 +146,38 @@ TEST_F(PackagedPictures, EveryPackagedPictureIsListed) {
         EXPECT_TRUE(stem_in(file, small)) << "small copy not in the picture list: " << file;
     for (const auto& file : engine::list_files(test::data_dir() / "assets" / "quingames"))
         EXPECT_TRUE(maker.count(file) > 0) << "not in the picture list: quingames/" << file;
+}
+
+// The photo shows through the frame's hole and its caption sits on the
+// plate: fotorahmen.json and the frame pictures must tell the same places.
+TEST_F(PackagedPictures, FrameHolesAndPlatesAreWhereTheFramesSayTheyAre) {
+    const auto text = engine::read_text(test::data_dir() / "content" / "fotorahmen.json");
+    const auto frames = engine::parse_json(text.value_or("")).value_or(Value());
+    ASSERT_TRUE(frames.is_object());
+    EXPECT_EQ(frames.size(), 18u);
+    for (const auto& [id, masse] : frames.items()) {
+        const auto image = engine::TextureCache::read_image(id);
+        ASSERT_TRUE(image.has_value()) << id;
+        const double w = image->width(), h = image->height();
+        auto alpha = [&](double fx, double fy) {
+            return image->get_pixel(static_cast<int>(fx * w), static_cast<int>(fy * h)).a;
+        };
+        const auto loch = engine::as_list(engine::member(masse, "loch"));
+        const auto tafel = engine::as_list(engine::member(masse, "tafel"));
+        ASSERT_EQ(loch.size(), 4u) << id;
+        ASSERT_EQ(tafel.size(), 4u) << id;
+        const double x = engine::as_real(loch[0]), y = engine::as_real(loch[1]);
+        const double r = x + engine::as_real(loch[2]), b = y + engine::as_real(loch[3]);
+        const double mx = (x + r) / 2, my = (y + b) / 2, d = 0.02;
+        for (auto [fx, fy] :
+             {std::pair{mx, my}, {x + d, my}, {r - d, my}, {mx, y + d}, {mx, b - d}})
+            EXPECT_EQ(alpha(fx, fy), 0) << id << " hole at " << fx << ", " << fy;
+        for (auto [fx, fy] : {std::pair{x - d, my}, {r + d, my}, {mx, y - d}})
+            EXPECT_GT(alpha(fx, fy), 200) << id << " frame at " << fx << ", " << fy;
+        const double tx = engine::as_real(tafel[0]) + engine::as_real(tafel[2]) / 2;
+        const double ty = engine::as_real(tafel[1]) + engine::as_real(tafel[3]) / 2;
+        EXPECT_GT(alpha(tx, ty), 200) << id << " plate";
+    }
 }
 
 }  // namespace
