@@ -2,6 +2,7 @@
 
 #include "engine/render/AsyncReadback.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/Viewport.h"
 
 namespace glimmaro {
 
@@ -26,6 +27,10 @@ FotoQuelle::Lesung FotoQuelle::lesen(const engine::Rect2& view_rect, int breite,
     if (!read)
         return {};
     return [read](bool jetzt) { return jetzt ? read->finish() : read->poll(); };
+}
+
+engine::Image FotoQuelle::abbilden(engine::Viewport& viewport) {
+    return renderer_ ? renderer_->render_viewport(viewport) : engine::Image();
 }
 
 }  // namespace glimmaro

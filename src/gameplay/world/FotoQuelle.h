@@ -9,14 +9,15 @@
 
 namespace engine {
 class CanvasRenderer;
-}
+class Viewport;
+}  // namespace engine
 
 namespace glimmaro {
 
 // Where a photo's picture comes from: a region of the last drawn frame,
 // read back a few frames later so the read never stalls the frame that drew
-// it. The app registers one over its renderer; without one (a run with no
-// drawing) every read comes back empty.
+// it, or a card drawn off screen. The app registers one over its renderer;
+// without one (a run with no drawing) every read comes back empty.
 class FotoQuelle {
 public:
     static constexpr const char* kName = "FotoQuelle";
@@ -38,6 +39,9 @@ public:
     // at most `breite` pixels wide before it leaves the GPU; an empty
     // function when nothing can be read.
     virtual Lesung lesen(const engine::Rect2& view_rect, int breite, int min_frames);
+    // What lies below `viewport`, drawn off screen at its size; empty when
+    // nothing can be drawn.
+    virtual engine::Image abbilden(engine::Viewport& viewport);
 
 private:
     engine::CanvasRenderer* renderer_ = nullptr;
