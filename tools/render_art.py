@@ -20,6 +20,8 @@ A source is plain SVG with three additions the tool fills in:
   (gradients, filters and symbols every family may use);
 - an entry's "stufe" n hides every element of class "ab<k>" with k > n and
   of class "bis<k>" with k < n, so one source draws all build stages;
+  "ausschnitt" [x, y, w, h] replaces the source's viewBox, to crop one
+  picture of a family to its own part;
   "maske" draws the paint mask: class
   a, b, c, d become red, green, blue and white, class x black (it hides the
   areas behind it) and everything else is left out.
@@ -77,6 +79,9 @@ def fill_source(entry, shared):
         return str(values[key])
 
     text = re.sub(r"\{\{([a-z_0-9]+)\}\}", value, text)
+    if "ausschnitt" in entry:
+        box = " ".join(str(v) for v in entry["ausschnitt"])
+        text = re.sub(r'viewBox="[^"]*"', 'viewBox="%s"' % box, text, count=1)
     extra = ""
     if "stufe" in entry:
         n = entry["stufe"]
