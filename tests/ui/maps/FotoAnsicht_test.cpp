@@ -364,6 +364,9 @@ TEST_F(TeilenTest, PicturesOfTheSixFramesAndTheSharedCard) {
     });
     ASSERT_EQ(karte.width(), FotoKarte::BILD_BREITE);
     EXPECT_EQ(karte.height(), static_cast<int>(std::round(FotoKarte::BILD_BREITE / 1.5)));
+    // The reef's coral frame, not the bare blue gradient, surrounds the photo.
+    const engine::Pixel rand = karte.get_pixel(karte.width() / 20, karte.height() / 2);
+    EXPECT_GT(rand.r, rand.b);
     const auto out = data_dir().parent_path() / "screenshots";
     EXPECT_TRUE(engine::ImageCodec::save_png(karte, out / "fotokarte_1600.png"));
 }
