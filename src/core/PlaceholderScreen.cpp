@@ -28,17 +28,6 @@ std::unique_ptr<engine::Node> make(SceneRouter::Ziel ziel, Value werte, std::vec
                                                std::move(ways));
 }
 
-std::vector<std::shared_ptr<const WorldData>> levels_of(const std::string& biome) {
-    std::vector<std::shared_ptr<const WorldData>> levels;
-    if (auto* content = Registry::get<ContentDB>()) {
-        for (const auto& world : content->worlds_in_order()) {
-            if (world->biome == biome)
-                levels.push_back(world);
-        }
-    }
-    return levels;
-}
-
 }  // namespace
 
 PlaceholderScreen::PlaceholderScreen(std::string screen_id, Value werte, std::vector<Way> ways)
@@ -123,25 +112,6 @@ std::unique_ptr<engine::Node> PlaceholderScreen::main_menu(SceneRouter& r) {
                  {"sammlung", [&r] { r.go_to_codex(); }},
                  {"abzeichen", [&r] { r.go_to_codex("erfolge", [&r] { r.go_to_main_menu(); }); }},
                  {"profil", [&r] { r.go_to_profil(); }}});
-}
-
-std::unique_ptr<engine::Node> PlaceholderScreen::world_map(SceneRouter& r) {
-    std::vector<Way> ways = {{"zurueck", [&r] { r.go_to_main_menu(); }}};
-    if (auto* content = Registry::get<ContentDB>()) {
-        for (const auto& biome : content->biomes_in_order())
-            ways.push_back({"biom_" + biome, [&r, biome] { r.go_to_level_map(biome); }});
-    }
-    return make(SceneRouter::Ziel::WorldMap, Value::object(), std::move(ways));
-}
-
-std::unique_ptr<engine::Node> PlaceholderScreen::level_map(SceneRouter& r) {
-    std::vector<Way> ways = {{"zurueck", [&r] { r.go_to_world_map(); }}};
-    for (const auto& level : levels_of(r.current_biome())) {
-        const std::string id = level->id;
-        ways.push_back({"tauchen_" + id, [&r, id] { r.start_dive(id); }});
-    }
-    return make(SceneRouter::Ziel::LevelMap, Value{{"current_biome", r.current_biome()}},
-                std::move(ways));
 }
 
 std::unique_ptr<engine::Node> PlaceholderScreen::dive(SceneRouter& r) {

@@ -9,6 +9,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "gameplay/world/DiveScene.h"
+#include "ui/maps/LevelMap.h"
+#include "ui/maps/WorldMap.h"
 
 namespace glimmaro {
 
@@ -18,8 +20,12 @@ namespace {
 std::array<SceneRouter::ScreenFactory, SceneRouter::kZielAnzahl> default_screens() {
     return {
         PlaceholderScreen::main_menu,  // Ziel::MainMenu
-        PlaceholderScreen::world_map,  // Ziel::WorldMap
-        PlaceholderScreen::level_map,  // Ziel::LevelMap
+        [](SceneRouter& r) -> std::unique_ptr<engine::Node> {
+            return std::make_unique<WorldMap>(r);
+        },  // Ziel::WorldMap
+        [](SceneRouter& r) -> std::unique_ptr<engine::Node> {
+            return std::make_unique<LevelMap>(r);
+        },  // Ziel::LevelMap
         [](SceneRouter&) -> std::unique_ptr<engine::Node> {
             auto dive = std::make_unique<DiveScene>();
             // Only a phone pauses the dive when the app leaves the front.

@@ -60,6 +60,16 @@ bool Bilder::pfad_gibt_es(std::string_view pfad) {
     return name && gibt_es(name->name, name->vorschau);
 }
 
+bool Bilder::inhaltsname(std::string_view name, std::string_view wer) {
+    if (name.empty())
+        return false;
+    if (engine::is_safe_name(name))
+        return true;
+    engine::log_warning("[" + std::string(wer) + "] Bildname '" + std::string(name) +
+                        "' abgelehnt: nur a-z, 0-9 und _ sind erlaubt.");
+    return false;
+}
+
 std::shared_ptr<engine::Texture> Bilder::pfad_laden(std::string_view pfad) {
     const auto name = aus_pfad(pfad);
     return name ? laden(name->name, name->vorschau) : nullptr;

@@ -39,6 +39,10 @@ public:
     };
     static std::optional<Name> aus_pfad(std::string_view pfad);
     static bool pfad_gibt_es(std::string_view pfad);
+    // Whether a picture name that content gave may be looked up: an empty
+    // name is quietly none, one outside [a-z0-9_] is refused with a warning
+    // that names `wer`.
+    static bool inhaltsname(std::string_view name, std::string_view wer);
     static std::shared_ptr<engine::Texture> pfad_laden(std::string_view pfad);
 };
 

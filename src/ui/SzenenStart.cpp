@@ -8,6 +8,7 @@
 #include "engine/io/Log.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/StrandhausBildschirm.h"
+#include "ui/menu/WerftBildschirm.h"
 
 namespace glimmaro {
 
@@ -81,6 +82,15 @@ const std::vector<Eintrag>& tabelle() {
          [](SceneRouter& router, const std::string&) {
              return ueber_hauptmenue(router, [](SceneRouter::Action zurueck) {
                  auto seite = std::make_unique<SaisonBildschirm>();
+                 seite->zurueck = std::move(zurueck);
+                 return seite;
+             });
+         }},
+        {"werft",
+         [](SceneRouter& router, const std::string&) {
+             return ueber_hauptmenue(router, [](SceneRouter::Action zurueck) {
+                 auto seite = std::make_unique<WerftBildschirm>();
+                 seite->vehicle_id = WerftBildschirm::naechstes_fahrzeug();
                  seite->zurueck = std::move(zurueck);
                  return seite;
              });
