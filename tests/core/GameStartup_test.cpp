@@ -93,9 +93,8 @@ TEST_F(GameStartupTest, DebugBuildsMayStartOnAnyScreenReleaseBuildsOnTheMainMenu
         os.set_debug_override(debug);
         ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
         tree.step(1.0 / 60.0);
-        auto* screen = dynamic_cast<PlaceholderScreen*>(tree.current_screen());
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->screen_id(), debug ? "level_map" : "main_menu");
+        ASSERT_NE(tree.current_screen(), nullptr);
+        EXPECT_EQ(tree.current_screen()->name(), debug ? "level_map" : "main_menu");
         tree.change_screen(nullptr);
         tree.flush();
         GameStartup::stop();

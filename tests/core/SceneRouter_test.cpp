@@ -65,9 +65,10 @@ protected:
         tree.step(1.0 / 60.0);
         return dynamic_cast<PlaceholderScreen*>(tree.current_screen());
     }
+    // Stand-ins and real screens alike are named after their target.
     std::string screen_id() {
-        auto* s = screen();
-        return s ? s->screen_id() : "<none>";
+        screen();
+        return tree.current_screen() ? tree.current_screen()->name() : "<none>";
     }
     void press(const std::string& label) {
         auto* s = screen();
@@ -170,7 +171,8 @@ TEST_F(SceneRouterTest, ARealScreenReplacesItsPlaceholder) {
     EXPECT_EQ(screen_id(), "world_map");
 }
 
-// The road of one dive through the packaged content, on the stand-in screens.
+// The road of one dive through the packaged content, on the stand-in screens
+// (the maps are real screens with a flow test of their own).
 TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
     ContentDB::Options options;
     options.content_dir = test::data_dir() / "content";
@@ -185,10 +187,9 @@ TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
     EXPECT_EQ(screen_id(), "main_menu");
     press("weltkarte");
     EXPECT_EQ(screen_id(), "world_map");
-    press("biom_" + first_level->biome);
+    router->go_to_level_map(first_level->biome);
     EXPECT_EQ(screen_id(), "level_map");
-    EXPECT_EQ(screen()->werte()["current_biome"], first_level->biome);
-    press("tauchen_" + first_level->id);
+    router->start_dive(first_level->id);
     EXPECT_EQ(screen_id(), "dive");
     press("auftauchen");
     EXPECT_EQ(screen_id(), "dive_result");
@@ -198,8 +199,8 @@ TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
     press("auftauchen");
     press("karte");
     EXPECT_EQ(screen_id(), "level_map");
-    press("zurueck");
-    press("zurueck");
+    EXPECT_EQ(router->current_biome(), first_level->biome);
+    router->go_to_main_menu();
     EXPECT_EQ(screen_id(), "main_menu");
     press("profil");
     press("abzeichen");
@@ -211,19 +212,19 @@ TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
     press("zurueck");
     EXPECT_EQ(screen_id(), "main_menu");
     // Each stand-in shows its id and what it was handed.
-    EXPECT_TRUE(log.contains("[Bildschirm] level_map {\"current_biome\":\"" + first_level->biome));
+    EXPECT_TRUE(log.contains("[Bildschirm] dive {\"current_world_id\":\"" + first_level->id));
 }
 
 TEST_F(SceneRouterTest, KeysTakeTheWaysOfAStandIn) {
     router->go_to_main_menu();
     ASSERT_EQ(screen_id(), "main_menu");
-    tree.push_input(engine::InputEvent::key_event('1', true));
-    EXPECT_EQ(screen_id(), "world_map");
+    tree.push_input(engine::InputEvent::key_event('2', true));
+    EXPECT_EQ(screen_id(), "codex_screen");
     // Escape is the back request, which only the quit question answers.
     auto escape = engine::InputEvent::key_event(27, true);
     escape.action = "ui_cancel";
     tree.push_input(escape);
-    EXPECT_EQ(screen_id(), "world_map");
+    EXPECT_EQ(screen_id(), "codex_screen");
     tree.push_input(engine::InputEvent::key_event('1', true));  // the way back
     EXPECT_EQ(screen_id(), "main_menu");
     tree.push_input(engine::InputEvent::key_event('9', true));  // no ninth way
