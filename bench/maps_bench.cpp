@@ -10,10 +10,10 @@
 
 namespace {
 
-using glimmaro::LabelPlacement;
-using glimmaro::WorldMapLayout;
 using engine::Rect2;
 using engine::Vec2;
+using glimmaro::LabelPlacement;
+using glimmaro::WorldMapLayout;
 
 constexpr int kBiome = 30;
 const Vec2 kKarte{1920, 1080};

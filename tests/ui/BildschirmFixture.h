@@ -85,6 +85,8 @@ struct BildschirmFixture : engine::test::GlTest {
         boot->gui().set_window_size({1920, 1080});
         boot->start();
         router = Registry::set(std::make_unique<SceneRouter>(tree.get()));
+        router->bind_current_world_id(
+            [this]() -> std::string& { return welt->state->current_world_id; });
     }
     // Before `starten`: that tour has not been seen.
     void tour_zeigen(const std::string& id) { offene_touren.insert(id); }
@@ -98,8 +100,8 @@ struct BildschirmFixture : engine::test::GlTest {
             for (int x = 0; x < w; ++x)
                 image.set_pixel(x, y, maler(x, y));
         }
-        ASSERT_TRUE(engine::ImageCodec::save_png(image, packaged.path() / "assets/ki" /
-                                                            (name + ".png")));
+        ASSERT_TRUE(
+            engine::ImageCodec::save_png(image, packaged.path() / "assets/ki" / (name + ".png")));
     }
     // A round picture of one colour on a clear ground.
     void scheibe(const std::string& name, int d, engine::Pixel farbe) {

@@ -12,6 +12,7 @@
 #include "engine/io/Log.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/StrandhausBildschirm.h"
+#include "ui/menu/WerftBildschirm.h"
 
 namespace glimmaro {
 namespace {
@@ -57,7 +58,8 @@ TEST_F(SzenenStartTest, PagesLieOverTheMainMenuAndLeadBackToIt) {
         const char* seite;
     };
     for (const Fall& f :
-         {Fall{"strandhaus", "StrandhausBildschirm"}, Fall{"saison", "SaisonBildschirm"}}) {
+         {Fall{"strandhaus", "StrandhausBildschirm"}, Fall{"saison", "SaisonBildschirm"},
+          Fall{"werft", "WerftBildschirm"}}) {
         EXPECT_TRUE(SzenenStart::oeffnen(router, f.angabe));
         EXPECT_EQ(screen(), "main_menu") << f.angabe;
         engine::Node* seite = tree.current_screen()->find_child(f.seite, false);
@@ -68,6 +70,8 @@ TEST_F(SzenenStartTest, PagesLieOverTheMainMenuAndLeadBackToIt) {
             zurueck = haus->zurueck;
         if (auto* saison = dynamic_cast<SaisonBildschirm*>(seite))
             zurueck = saison->zurueck;
+        if (auto* werft = dynamic_cast<WerftBildschirm*>(seite))
+            zurueck = werft->zurueck;
         ASSERT_TRUE(zurueck) << f.angabe;
         zurueck();
         EXPECT_EQ(router.changes(), vorher + 1);

@@ -44,8 +44,8 @@ engine::Rect2 KartenKopf::Kopf::rechteck() const {
 }
 
 KartenKopf::Kopf KartenKopf::kopf(engine::Control& eltern, const std::string& titel,
-                                  int titel_groesse, const std::string& sterne,
-                                  int sterne_groesse, double sterne_oben) {
+                                  int titel_groesse, const std::string& sterne, int sterne_groesse,
+                                  double sterne_oben) {
     const Raender r = raender();
     Kopf k;
     k.titel = oben_links(eltern, UiTheme::title(titel, titel_groesse),

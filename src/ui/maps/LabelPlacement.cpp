@@ -134,8 +134,7 @@ Vec2 LabelPlacement::notplatz(const Schild& s, const Grenzen& g) {
 }
 
 LabelPlacement::Ergebnis LabelPlacement::verteilen(const std::vector<Schild>& schilder,
-                                                   const Grenzen& g,
-                                                   const std::vector<Rect2>& fest,
+                                                   const Grenzen& g, const std::vector<Rect2>& fest,
                                                    int schritte) {
     Kandidaten kand;
     kand.reserve(schilder.size());

@@ -21,8 +21,7 @@ class LabelPlacement final {
 public:
     LabelPlacement() = delete;
 
-    static constexpr std::array<engine::Vec2, 3> SCHILD_LUFT = {
-        {{64, 24}, {32, 12}, {2, 2}}};
+    static constexpr std::array<engine::Vec2, 3> SCHILD_LUFT = {{{64, 24}, {32, 12}, {2, 2}}};
     static constexpr double SCHILD_ZUORDNUNG = 12;
     static constexpr double RAND = 8;
     static constexpr double FREI = 2;

@@ -82,7 +82,8 @@ void LevelMap::ready() {
     _zurueck();
     resized.connect(this, [this] { _umbau_planen(); });
     _umbau_planen();
-    get_tree()->after_frames(TOUR_NACH, [this] { _tour_zeigen(); }, this);
+    get_tree()->after_frames(
+        TOUR_NACH, [this] { _tour_zeigen(); }, this);
 }
 
 void LevelMap::_leinwand() {
@@ -138,8 +139,8 @@ std::vector<LevelMap::Level> LevelMap::_levels() const {
         l.welt = welt;
         l.nummer = ++nummer;
         l.offen = s->is_world_unlocked(welt->id);
-        l.sterne = static_cast<int>(
-            engine::as_int(engine::member(s->world_progress(welt->id), "stars")));
+        l.sterne =
+            static_cast<int>(engine::as_int(engine::member(s->world_progress(welt->id), "stars")));
         l.prisma = s->prisma_stufe(welt->id);
         aus.push_back(std::move(l));
     }
@@ -173,8 +174,7 @@ void LevelMap::_rebuild() {
     std::vector<Vec2> punkte;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const auto& lage = levels[i].welt->map_position;
-        punkte.push_back(
-            LevelMapLayout::punkt(i, levels.size(), {lage[0], lage[1]}, groesse_));
+        punkte.push_back(LevelMapLayout::punkt(i, levels.size(), {lage[0], lage[1]}, groesse_));
     }
     std::vector<bool> offen;
     for (std::size_t i = 1; i < levels.size(); ++i)
@@ -233,9 +233,8 @@ engine::Button* LevelMap::_knopf(Control& inhalt, const Level& level, Vec2 punkt
         }
         const Vec2 g = knopf->custom_minimum_size();
         const double halb = 0.3 * LevelMapLayout::NODE_DIAMETER;
-        auto* zahl = knopf->add_child(UiTheme::body(std::to_string(level.nummer),
-                                                    level.offen ? ZAHL_OFFEN : ZAHL_ZU,
-                                                    ZAHL_GROESSE));
+        auto* zahl = knopf->add_child(UiTheme::body(
+            std::to_string(level.nummer), level.offen ? ZAHL_OFFEN : ZAHL_ZU, ZAHL_GROESSE));
         zahl->set_name("nummer");
         zahl->set_outline(ZAHL_KONTUR, level.offen ? engine::Color{1, 1, 1, 1} : KONTUR_ZU);
         zahl->set_horizontal_alignment(engine::HAlign::Center);
@@ -273,10 +272,9 @@ void LevelMap::_tippen(const Level& level) {
         return;
     }
     auto fenster = std::make_unique<InfoFenster>();
-    fenster->titel = engine::tr("UI_ERGEBNIS_LEVEL") + " " + std::to_string(level.nummer) +
-                     " \xC2\xB7 " +
-                     (level.welt->name_key.empty() ? level.welt->id
-                                                   : engine::tr(level.welt->name_key));
+    fenster->titel =
+        engine::tr("UI_ERGEBNIS_LEVEL") + " " + std::to_string(level.nummer) + " \xC2\xB7 " +
+        (level.welt->name_key.empty() ? level.welt->id : engine::tr(level.welt->name_key));
     fenster->text = engine::tr("UI_LEVEL_GESPERRT", {{"level", level.nummer - 1}});
     add_child(std::move(fenster));
 }
@@ -311,8 +309,8 @@ void LevelMap::gui_input(const engine::InputEvent& event) {
     } else if (event.type == Type::PointerMotion && zieht_) {
         const Vec2 schritt = event.position - letzter_punkt_;
         letzter_punkt_ = event.position;
-        _bewegen(LevelMapLayout::geklemmt(lage_ + schritt, groesse_,
-                                          LevelMapLayout::schirm(size())));
+        _bewegen(
+            LevelMapLayout::geklemmt(lage_ + schritt, groesse_, LevelMapLayout::schirm(size())));
         ziel_ = lage_;
         accept_event();
     }

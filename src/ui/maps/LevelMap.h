@@ -42,9 +42,9 @@ public:
     static constexpr int ZAHL_GROESSE = 38;
     static constexpr int ZAHL_KONTUR = 8;
     static constexpr engine::Color BILD_ZU{0.75f, 0.78f, 0.82f, 1.0f};
-    static constexpr engine::Color ZAHL_OFFEN{0.1f, 0.227f, 0.29f, 1.0f};       // #1a3a4a
-    static constexpr engine::Color ZAHL_ZU{0.36f, 0.416f, 0.447f, 1.0f};        // #5c6a72
-    static constexpr engine::Color KONTUR_ZU{0.788f, 0.82f, 0.839f, 1.0f};      // #c9d1d6
+    static constexpr engine::Color ZAHL_OFFEN{0.1f, 0.227f, 0.29f, 1.0f};   // #1a3a4a
+    static constexpr engine::Color ZAHL_ZU{0.36f, 0.416f, 0.447f, 1.0f};    // #5c6a72
+    static constexpr engine::Color KONTUR_ZU{0.788f, 0.82f, 0.839f, 1.0f};  // #c9d1d6
 
     explicit LevelMap(SceneRouter& router);
     ~LevelMap() override;

@@ -133,8 +133,8 @@ void MapBackdrop::draw(engine::DrawList& list) {
         const double drift = 3 * std::sin(0.8 * zeit_ + welle.nummer);
         list.draw_arc(welle.punkt + Vec2{drift, 0}, 11, 1.15 * kPi, 1.85 * kPi, 10, weiss(0.35f),
                       2);
-        list.draw_arc(welle.punkt + Vec2{drift + 14, 4}, 8, 1.15 * kPi, 1.85 * kPi, 8,
-                      weiss(0.25f), 2);
+        list.draw_arc(welle.punkt + Vec2{drift + 14, 4}, 8, 1.15 * kPi, 1.85 * kPi, 8, weiss(0.25f),
+                      2);
     }
 
     kompass(list);

@@ -14,9 +14,9 @@
 #include "engine/gui/PanelContainer.h"
 #include "engine/gui/StyleBoxEmpty.h"
 #include "engine/gui/TextureRect.h"
-#include "engine/render/Material.h"
 #include "engine/io/Log.h"
 #include "engine/io/Translations.h"
+#include "engine/render/Material.h"
 #include "engine/text/Font.h"
 #include "ui/Bilder.h"
 #include "ui/EinsteigerTour.h"
@@ -90,7 +90,8 @@ void WorldMap::ready() {
     _kopf();
     _karte();
     _zurueck();
-    get_tree()->after_frames(TOUR_NACH, [this] { _tour_zeigen(); }, this);
+    get_tree()->after_frames(
+        TOUR_NACH, [this] { _tour_zeigen(); }, this);
 }
 
 void WorldMap::_hintergrund() {
@@ -163,9 +164,9 @@ std::vector<WorldMap::Biom> WorldMap::_biome() const {
             b.offen = s->is_biome_unlocked(id);
             b.huerde = s->biom_huerde(id);
             const bool erfuellt = engine::as_bool(engine::member(b.huerde, "erfuellt"));
-            b.weg = b.offen                                    ? Weg::LevelMap
+            b.weg = b.offen                                  ? Weg::LevelMap
                     : erfuellt && fahrzeug_fehlt(*s, record) ? Weg::Werft
-                                                               : Weg::Sperre;
+                                                             : Weg::Sperre;
         }
         aus.push_back(std::move(b));
     }
@@ -228,7 +229,8 @@ void WorldMap::_rebuild() {
         if (biome[i].id == TOUR_BIOM)
             tour_ziel_->push_back(engine::ObjectRef<Control>(knopf));
     }
-    get_tree()->after_frames(1, [this] { _entzerre_schilder(); }, this);
+    get_tree()->after_frames(
+        1, [this] { _entzerre_schilder(); }, this);
 }
 
 std::shared_ptr<engine::Material> WorldMap::_grau() {
@@ -286,10 +288,9 @@ engine::Control* WorldMap::_schild(Control& inhalt, const Biom& biom) {
     label->set_mouse_filter(engine::MouseFilter::Ignore);
     if (const auto font = label->theme_font()) {
         const auto zeilen_liste = zeilen(text);
-        const bool zu_breit =
-            std::any_of(zeilen_liste.begin(), zeilen_liste.end(), [&](const std::string& z) {
-                return font->width(z, groesse) > SCHILD_BREITE;
-            });
+        const bool zu_breit = std::any_of(
+            zeilen_liste.begin(), zeilen_liste.end(),
+            [&](const std::string& z) { return font->width(z, groesse) > SCHILD_BREITE; });
         if (zu_breit) {
             label->set_autowrap(true);
             label->set_custom_minimum_size({SCHILD_BREITE, 0});

@@ -73,8 +73,8 @@ Vec2 WorldMapLayout::kopf_ausweichen(Vec2 p, Rect2 kopf, Vec2 karte) {
     return {p.x, kopf.end().y + a + KOPF_LUFT};
 }
 
-std::vector<Vec2> WorldMapLayout::punkte(const std::vector<std::optional<Vec2>>& lagen,
-                                         Vec2 karte, Rect2 kopf) {
+std::vector<Vec2> WorldMapLayout::punkte(const std::vector<std::optional<Vec2>>& lagen, Vec2 karte,
+                                         Rect2 kopf) {
     std::vector<Vec2> aus;
     aus.reserve(lagen.size());
     for (std::size_t i = 0; i < lagen.size(); ++i)

@@ -21,8 +21,7 @@ namespace {
 
 std::filesystem::path datei() {
     const auto* db = Registry::get<ContentDB>();
-    const std::filesystem::path ordner =
-        db ? db->content_dir() : engine::packaged_path("content");
+    const std::filesystem::path ordner = db ? db->content_dir() : engine::packaged_path("content");
     return ordner / Anstrich::DATEI;
 }
 

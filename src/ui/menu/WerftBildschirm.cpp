@@ -153,8 +153,9 @@ void WerftBildschirm::_bauen() {
     inhalt_ = engine::ObjectRef<engine::Control>(inhalt);
 
     _zeige(vehicle_id);
-    UiTheme::schliessknopf(*this, [this] { _schliessen(); });
-    get_tree()->after_frames(TOUR_NACH, [this] { _erklaere_beim_ersten_mal(); }, this);
+    UiTheme::schliessknopf(*this, [this] { _schliessen(); })->set_name("schliessen");
+    get_tree()->after_frames(
+        TOUR_NACH, [this] { _erklaere_beim_ersten_mal(); }, this);
 }
 
 void WerftBildschirm::_reiterzeile(engine::Control& spalte) {
@@ -306,8 +307,9 @@ void WerftBildschirm::_info(Control& reihe, const Value& fahrzeug, std::int64_t 
         zeile(*spalte, engine::tr("UI_WERFT_FUER", {{"biom", biom}}), UiTheme::FOAM, 24, true);
 
     if (!frei) {
-        const Value vorher = s ? s->vehicle_data(engine::as_text(engine::member(fahrzeug, "braucht")))
-                               : Value::object();
+        const Value vorher =
+            s ? s->vehicle_data(engine::as_text(engine::member(fahrzeug, "braucht")))
+              : Value::object();
         const std::string vorname = vorher.empty()
                                         ? engine::as_text(engine::member(fahrzeug, "braucht"))
                                         : name_von(vorher);
@@ -326,8 +328,7 @@ void WerftBildschirm::_info(Control& reihe, const Value& fahrzeug, std::int64_t 
             zeile(*spalte, engine::tr("UI_WERFT_LEER"), UiTheme::FOAM, 24, true);
         const Value& stufe = stufen[static_cast<std::size_t>(stand)];
         zeile(*spalte,
-              engine::tr("UI_WERFT_NAECHSTES",
-                         {{"teil", uebersetzt(stufe, "teil_key", "")}}),
+              engine::tr("UI_WERFT_NAECHSTES", {{"teil", uebersetzt(stufe, "teil_key", "")}}),
               UiTheme::FOAM, 24, true);
         _bauzeile(*spalte, stufe, stand);
     }
@@ -362,22 +363,20 @@ void WerftBildschirm::_bauzeile(Control& spalte, const Value& stufe, std::int64_
 void WerftBildschirm::_bauen_gedrueckt(std::int64_t stufe) {
     GameState* s = spiel();
     // The button builds the stage it was made for, once: a second press
-    // before the tab is rebuilt finds that stage built and pays nothing.
+    // before the tab is rebuilt at the end of the frame finds that stage
+    // built and pays nothing.
     if (s == nullptr || s->vehicle_level(vehicle_id) != stufe)
         return;
     if (engine::Button* knopf = bauknopf_.get())
         knopf->set_disabled(true);
-    if (!s->upgrade_vehicle(vehicle_id)) {
-        _zeige(vehicle_id);
-        return;
+    if (s->upgrade_vehicle(vehicle_id)) {
+        if (auto* audio = Registry::get<AudioDirector>())
+            audio->spiele_ton("kauf");
     }
-    if (auto* audio = Registry::get<AudioDirector>())
-        audio->spiele_ton("kauf");
-    _zeige(vehicle_id);
+    get_tree()->call_deferred(this, [this] { _zeige(vehicle_id); });
 }
 
-std::unique_ptr<engine::Control> WerftBildschirm::_balken(std::int64_t stand,
-                                                          std::int64_t stufen) {
+std::unique_ptr<engine::Control> WerftBildschirm::_balken(std::int64_t stand, std::int64_t stufen) {
     auto halter = std::make_unique<engine::Control>("balken");
     halter->set_custom_minimum_size({0, 34});
     halter->set_mouse_filter(engine::MouseFilter::Ignore);
@@ -391,8 +390,8 @@ std::unique_ptr<engine::Control> WerftBildschirm::_balken(std::int64_t stand,
     bar->set_value(static_cast<double>(stufen > 0 ? stand : 0));
     bar->set_offsets_preset(engine::LayoutPreset::FullRect);
     bar->set_mouse_filter(engine::MouseFilter::Ignore);
-    auto* text = halter->add_child(UiTheme::body(
-        std::to_string(stand) + " / " + std::to_string(stufen), kBalkenSchrift, 22));
+    auto* text = halter->add_child(
+        UiTheme::body(std::to_string(stand) + " / " + std::to_string(stufen), kBalkenSchrift, 22));
     text->set_name("text");
     text->set_outline(6, kBalkenKontur);
     text->set_horizontal_alignment(engine::HAlign::Center);
@@ -525,8 +524,7 @@ void WerftBildschirm::_anstrich_gedrueckt(const std::string& farb_id) {
     engine::RichTextLabel* hinweis = hinweis_.get();
     if (hinweis == nullptr)
         return;
-    const std::string name =
-        uebersetzt(Anstrich::farbe(fahrzeug, farb_id), "name_key", farb_id);
+    const std::string name = uebersetzt(Anstrich::farbe(fahrzeug, farb_id), "name_key", farb_id);
     if (preis <= 0) {
         hinweis->set_text(UiTheme::mit_waehrungsbildern(name, 18));
         return;

@@ -86,8 +86,7 @@ private:
     void _bauzeile(engine::Control& spalte, const engine::Value& stufe, std::int64_t stand);
     void _bauen_gedrueckt(std::int64_t stufe);
     std::unique_ptr<engine::Control> _balken(std::int64_t stand, std::int64_t stufen);
-    std::unique_ptr<engine::Control> _schrittreihe(const engine::Value& stufen,
-                                                   std::int64_t stand);
+    std::unique_ptr<engine::Control> _schrittreihe(const engine::Value& stufen, std::int64_t stand);
     std::string _biom_fuer(const std::string& kennung) const;
     void _anstriche(engine::Control& spalte, const std::string& kennung,
                     const engine::Value& fahrzeug);

@@ -131,8 +131,8 @@ void WerftBuehne::auslegen() {
             if (bild->texture() != fahrzeug)
                 bild->set_texture(fahrzeug);
             bild->set_rect(lage_.fahrzeug);
-            bild->set_self_modulate({licht.r * schemen.r, licht.g * schemen.g,
-                                     licht.b * schemen.b, licht.a * schemen.a});
+            bild->set_self_modulate({licht.r * schemen.r, licht.g * schemen.g, licht.b * schemen.b,
+                                     licht.a * schemen.a});
         }
     }
     if (anders)

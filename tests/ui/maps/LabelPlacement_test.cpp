@@ -27,9 +27,9 @@ TEST(LabelPlacementTest, CandidatesKeepInsideTheBoundsAndOffTheBadges) {
     const Schild s = schild({900, 500});
     const auto k = LabelPlacement::kandidaten(s, kGrenzen, fest_fuer({s}));
     ASSERT_EQ(k.size(), 8u);
-    EXPECT_EQ(k[0], (Vec2{820, 552}));          // below
+    EXPECT_EQ(k[0], (Vec2{820, 552}));            // below
     EXPECT_EQ(k[1], (Vec2{820, 500 - 48 - 64}));  // above
-    EXPECT_EQ(k[2], (Vec2{954, 470}));          // right
+    EXPECT_EQ(k[2], (Vec2{954, 470}));            // right
     EXPECT_EQ(k[3], (Vec2{900 - 54 - 160, 470}));
 
     // Near the bottom edge nothing below fits; near the left edge x is clamped.
@@ -100,8 +100,8 @@ TEST(LabelPlacementTest, ACrowdedMapStopsSearchingAndKeepsTheBestPlacementFound)
     // The best placement found keeps its labels apart; the rest join where they fit.
     for (std::size_t i = 0; i < 5; ++i) {
         for (std::size_t j = i + 1; j < 5; ++j) {
-            EXPECT_FALSE(Rect2(e.plaetze[i], s[i].groesse)
-                             .intersects(Rect2(e.plaetze[j], s[j].groesse)))
+            EXPECT_FALSE(
+                Rect2(e.plaetze[i], s[i].groesse).intersects(Rect2(e.plaetze[j], s[j].groesse)))
                 << i << " " << j;
         }
     }

@@ -61,10 +61,10 @@ TEST(LevelMapLayoutTest, EveryLevelStaysOnTheCanvas) {
 TEST(LevelMapLayoutTest, TheMapOpensOnTheLevelToPlayNext) {
     using S = L::Stand;
     EXPECT_EQ(L::fokus({}), -1);
-    EXPECT_EQ(L::fokus({S{true, 0}, S{false, 0}}), 0);           // first entry
-    EXPECT_EQ(L::fokus({S{true, 3}, S{true, 1}, S{true, 0}}), 2);  // first without stars
+    EXPECT_EQ(L::fokus({S{true, 0}, S{false, 0}}), 0);              // first entry
+    EXPECT_EQ(L::fokus({S{true, 3}, S{true, 1}, S{true, 0}}), 2);   // first without stars
     EXPECT_EQ(L::fokus({S{true, 3}, S{true, 2}, S{false, 0}}), 1);  // all starred: last open
-    EXPECT_EQ(L::fokus({S{false, 0}, S{false, 0}}), 0);           // none open: level 1
+    EXPECT_EQ(L::fokus({S{false, 0}, S{false, 0}}), 0);             // none open: level 1
 }
 
 }  // namespace

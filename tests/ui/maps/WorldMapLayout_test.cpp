@@ -20,11 +20,10 @@ void nah(Vec2 a, Vec2 b) {
 TEST(WorldMapLayoutTest, APositionIsAListOfTwoNumbersOrAbsent) {
     EXPECT_EQ(WorldMapLayout::position(Value{{"map_position", Value::array({0.3, 0.6})}}),
               (Vec2{0.3, 0.6}));
-    for (const Value& falsch :
-         {Value::object(), Value{{"map_position", Value::array({0.3})}},
-          Value{{"map_position", Value::array({"links", 0.2})}},
-          Value{{"map_position", Value{{"x", 0.3}, {"y", 0.2}}}},
-          Value{{"map_position", "0.3,0.2"}}}) {
+    for (const Value& falsch : {Value::object(), Value{{"map_position", Value::array({0.3})}},
+                                Value{{"map_position", Value::array({"links", 0.2})}},
+                                Value{{"map_position", Value{{"x", 0.3}, {"y", 0.2}}}},
+                                Value{{"map_position", "0.3,0.2"}}}) {
         EXPECT_FALSE(WorldMapLayout::position(falsch)) << falsch.dump();
     }
 }
@@ -80,9 +79,9 @@ TEST(WorldMapLayoutTest, LabelSizesFollowTheScreen) {
         int offen;
         int zu;
     };
-    for (const Fall& f : {Fall{{1024, 768}, 30, 26}, Fall{{1280, 720}, 25, 21},
-                          Fall{{1400, 600}, 27, 23}, Fall{{1248, 540}, 24, 21},
-                          Fall{{1920, 1080}, 30, 26}, Fall{{50, 50}, 30, 26}}) {
+    for (const Fall& f :
+         {Fall{{1024, 768}, 30, 26}, Fall{{1280, 720}, 25, 21}, Fall{{1400, 600}, 27, 23},
+          Fall{{1248, 540}, 24, 21}, Fall{{1920, 1080}, 30, 26}, Fall{{50, 50}, 30, 26}}) {
         EXPECT_EQ(WorldMapLayout::schriftgroesse(true, f.schirm), f.offen) << f.schirm.x;
         EXPECT_EQ(WorldMapLayout::schriftgroesse(false, f.schirm), f.zu) << f.schirm.x;
     }

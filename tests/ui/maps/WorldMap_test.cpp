@@ -96,7 +96,8 @@ TEST_F(WorldMapTest, ATapOnTheOpenBadgeEndsTheTourAndOpensTheLevelMap) {
 // mirrored for Arabic: the reef stays west of the mangroves.
 void bildschirmfoto(WorldMapTest& t, const std::string& sprache) {
     for (const char* b : {"korallenriff", "mangroven", "hochsee"})
-        t.scheibe(std::string("abzeichen_") + b + "_entdecker", 160, engine::Pixel{240, 170, 60, 255});
+        t.scheibe(std::string("abzeichen_") + b + "_entdecker", 160,
+                  engine::Pixel{240, 170, 60, 255});
     WorldMap* karte = t.oeffnen(sprache);
     ASSERT_NE(karte, nullptr);
     t.frame(3);
