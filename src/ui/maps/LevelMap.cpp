@@ -16,7 +16,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "ui/Bilder.h"
-#include "ui/EinsteigerTour.h"
 #include "ui/InfoFenster.h"
 #include "ui/LevelStars.h"
 #include "ui/UiTheme.h"
@@ -56,15 +55,10 @@ Punktbild punktbild(const engine::Value& record) {
 }  // namespace
 
 LevelMap::LevelMap(SceneRouter& router)
-    : engine::Control(SceneRouter::screen_id(SceneRouter::Ziel::LevelMap)),
-      router_(router),
-      biom_(router.current_biome()),
-      tour_ziel_(std::make_shared<std::vector<engine::ObjectRef<engine::Control>>>()) {
+    : KartenBildschirm(SceneRouter::screen_id(SceneRouter::Ziel::LevelMap), router),
+      biom_(router.current_biome()) {
     if (const auto* db = Registry::get<ContentDB>())
         record_ = db->biome(biom_);
-    set_offsets_preset(engine::LayoutPreset::FullRect);
-    // The chart is the same in every language.
-    set_layout_direction(engine::LayoutDirection::Ltr);
     set_clip_contents(true);
     // What no node and no button takes pans the canvas.
     set_mouse_filter(engine::MouseFilter::Stop);
@@ -80,10 +74,9 @@ void LevelMap::ready() {
     _leinwand();
     _kopf();
     _zurueck();
-    resized.connect(this, [this] { _umbau_planen(); });
-    _umbau_planen();
-    get_tree()->after_frames(
-        TOUR_NACH, [this] { _tour_zeigen(); }, this);
+    resized.connect(this, [this] { umbau_planen(); });
+    umbau_planen();
+    tour_planen(TOUR, "UI_TOUR_LEVELMAP");
 }
 
 void LevelMap::_leinwand() {
@@ -116,16 +109,6 @@ void LevelMap::_zurueck() {
     KartenKopf::zurueck(*this, [this] { router_.go_to_world_map(); });
 }
 
-void LevelMap::_umbau_planen() {
-    if (umbau_geplant_ || !is_inside_tree())
-        return;
-    umbau_geplant_ = true;
-    get_tree()->call_deferred(this, [this] {
-        umbau_geplant_ = false;
-        _rebuild();
-    });
-}
-
 // --- the canvas ----------------------------------------------------------------------------
 
 std::vector<LevelMap::Level> LevelMap::_levels() const {
@@ -147,7 +130,7 @@ std::vector<LevelMap::Level> LevelMap::_levels() const {
     return aus;
 }
 
-void LevelMap::_rebuild() {
+void LevelMap::umbauen() {
     Control* leinwand = leinwand_.get();
     if (leinwand == nullptr)
         return;
@@ -156,7 +139,7 @@ void LevelMap::_rebuild() {
         alt->queue_free();
     }
     knoten_.clear();
-    tour_ziel_->clear();
+    tour_ziel->clear();
     fokus_ = -1;
 
     const Vec2 schirm = LevelMapLayout::schirm(size());
@@ -199,14 +182,6 @@ void LevelMap::_rebuild() {
     marker_ = engine::ObjectRef<CurrentLevelMarker>(marker);
 }
 
-std::shared_ptr<engine::Material> LevelMap::_grau() {
-    if (!grau_versucht_) {
-        grau_versucht_ = true;
-        grau_ = KartenKnopf::grau();
-    }
-    return grau_;
-}
-
 std::shared_ptr<engine::Material> LevelMap::_schimmer() {
     if (!schimmer_versucht_) {
         schimmer_versucht_ = true;
@@ -226,7 +201,7 @@ engine::Button* LevelMap::_knopf(Control& inhalt, const Level& level, Vec2 punkt
                                        engine::TextureRect::Stretch::Scale);
         engine::TextureRect* gesicht = KartenKnopf::bild(*knopf);
         if (!level.offen) {
-            gesicht->set_material(_grau());
+            gesicht->set_material(grau());
             gesicht->set_self_modulate(BILD_ZU);
         } else if (level.prisma >= 3) {
             gesicht->set_material(_schimmer());
@@ -252,7 +227,7 @@ engine::Button* LevelMap::_knopf(Control& inhalt, const Level& level, Vec2 punkt
     platz->pressed.connect(platz, [this, level] { _tippen(level); });
     knoten_[level.nummer] = engine::ObjectRef<engine::Button>(platz);
     if (level.nummer == 1)
-        tour_ziel_->push_back(engine::ObjectRef<Control>(platz));
+        tour_ziel->push_back(engine::ObjectRef<Control>(platz));
 
     auto* sterne = inhalt.add_child<LevelStars>();
     sterne->stars = level.sterne;
@@ -266,8 +241,7 @@ engine::Button* LevelMap::_knopf(Control& inhalt, const Level& level, Vec2 punkt
 
 void LevelMap::_tippen(const Level& level) {
     if (level.offen) {
-        if (EinsteigerTour* t = tour_.get())
-            t->getippt();
+        tour_getippt();
         _vorbereitung(level.welt);
         return;
     }
@@ -325,14 +299,6 @@ void LevelMap::process(double delta) {
     _bewegen(lage_ + rest * std::clamp(EASING * delta, 0.0, 1.0));
 }
 
-void LevelMap::_tour_zeigen() {
-    EinsteigerTour::Schritt schritt;
-    schritt.text = "UI_TOUR_LEVELMAP";
-    schritt.tippen = true;
-    schritt.auf = EinsteigerTour::feld(tour_ziel_);
-    tour_ = engine::ObjectRef<EinsteigerTour>(EinsteigerTour::zeige(*this, TOUR, {schritt}));
-}
-
 // --- for tests ---------------------------------------------------------------------------
 
 engine::Button* LevelMap::knoten(int k) const {
@@ -342,10 +308,6 @@ engine::Button* LevelMap::knoten(int k) const {
 
 CurrentLevelMarker* LevelMap::marker() const {
     return marker_.get();
-}
-
-EinsteigerTour* LevelMap::tour() const {
-    return tour_.get();
 }
 
 }  // namespace glimmaro

@@ -15,8 +15,8 @@
 #include "content/WorldData.h"
 #include "engine/core/Color.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/gui/Control.h"
 #include "engine/io/Value.h"
+#include "ui/maps/KartenBildschirm.h"
 
 namespace engine {
 class Button;
@@ -26,15 +26,13 @@ class Material;
 namespace glimmaro {
 
 class CurrentLevelMarker;
-class EinsteigerTour;
 class MapBackdrop;
 class SceneRouter;
 
-class LevelMap final : public engine::Control {
+class LevelMap final : public KartenBildschirm {
 public:
     static constexpr const char* MUSIK = "landkarte";
     static constexpr const char* TOUR = "landkarte";
-    static constexpr int TOUR_NACH = 3;
     static constexpr double PUNKT_GROESSE = 1.2;
     static constexpr double EASING = 7;
     static constexpr double RING = 60;
@@ -58,11 +56,11 @@ public:
     engine::Vec2 ziel() const { return ziel_; }
     bool zieht() const { return zieht_; }
     CurrentLevelMarker* marker() const;
-    EinsteigerTour* tour() const;
     const std::string& biom() const { return biom_; }
 
 protected:
     void ready() override;
+    void umbauen() override;
     void process(double delta) override;
     void gui_input(const engine::InputEvent& event) override;
 
@@ -78,19 +76,14 @@ private:
     void _leinwand();
     void _kopf();
     void _zurueck();
-    void _umbau_planen();
-    void _rebuild();
     std::vector<Level> _levels() const;
     engine::Button* _knopf(engine::Control& inhalt, const Level& level, engine::Vec2 punkt);
     void _tippen(const Level& level);
     void _vorbereitung(const std::shared_ptr<const WorldData>& welt);
     void _fokussieren(engine::Vec2 punkt, bool sofort);
     void _bewegen(engine::Vec2 lage);
-    void _tour_zeigen();
-    std::shared_ptr<engine::Material> _grau();
     std::shared_ptr<engine::Material> _schimmer();
 
-    SceneRouter& router_;
     std::string biom_;
     engine::Value record_;
     engine::ObjectRef<engine::Control> leinwand_;
@@ -105,13 +98,8 @@ private:
     bool zieht_ = false;
     int fokus_ = -1;
     std::map<int, engine::ObjectRef<engine::Button>> knoten_;
-    std::shared_ptr<std::vector<engine::ObjectRef<engine::Control>>> tour_ziel_;
-    engine::ObjectRef<EinsteigerTour> tour_;
-    std::shared_ptr<engine::Material> grau_;
     std::shared_ptr<engine::Material> schimmer_;
-    bool grau_versucht_ = false;
     bool schimmer_versucht_ = false;
-    bool umbau_geplant_ = false;
 };
 
 }  // namespace glimmaro

@@ -19,7 +19,6 @@
 #include "engine/render/Material.h"
 #include "engine/text/Font.h"
 #include "ui/Bilder.h"
-#include "ui/EinsteigerTour.h"
 #include "ui/InfoFenster.h"
 #include "ui/Schloss.h"
 #include "ui/UiTheme.h"
@@ -70,12 +69,7 @@ std::vector<std::string> zeilen(const std::string& text) {
 }  // namespace
 
 WorldMap::WorldMap(SceneRouter& router)
-    : engine::Control(SceneRouter::screen_id(SceneRouter::Ziel::WorldMap)),
-      router_(router),
-      tour_ziel_(std::make_shared<std::vector<engine::ObjectRef<engine::Control>>>()) {
-    set_offsets_preset(engine::LayoutPreset::FullRect);
-    // The chart is the same in every language.
-    set_layout_direction(engine::LayoutDirection::Ltr);
+    : KartenBildschirm(SceneRouter::screen_id(SceneRouter::Ziel::WorldMap), router) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
@@ -90,8 +84,7 @@ void WorldMap::ready() {
     _kopf();
     _karte();
     _zurueck();
-    get_tree()->after_frames(
-        TOUR_NACH, [this] { _tour_zeigen(); }, this);
+    tour_planen(TOUR, "UI_TOUR_WORLDMAP");
 }
 
 void WorldMap::_hintergrund() {
@@ -127,22 +120,12 @@ void WorldMap::_karte() {
     karte->set_mouse_filter(engine::MouseFilter::Ignore);
     karte_ = engine::ObjectRef<engine::Control>(karte);
     // Built once it has its size, and again after every change of it.
-    karte->resized.connect(karte, [this] { _umbau_planen(); });
-    _umbau_planen();
+    karte->resized.connect(karte, [this] { umbau_planen(); });
+    umbau_planen();
 }
 
 void WorldMap::_zurueck() {
     KartenKopf::zurueck(*this, [this] { router_.go_to_main_menu(); });
-}
-
-void WorldMap::_umbau_planen() {
-    if (umbau_geplant_ || !is_inside_tree())
-        return;
-    umbau_geplant_ = true;
-    get_tree()->call_deferred(this, [this] {
-        umbau_geplant_ = false;
-        _rebuild();
-    });
 }
 
 // --- the map ---------------------------------------------------------------------------
@@ -173,11 +156,10 @@ std::vector<WorldMap::Biom> WorldMap::_biome() const {
     return aus;
 }
 
-void WorldMap::_rebuild() {
+void WorldMap::umbauen() {
     Control* karte = karte_.get();
     if (karte == nullptr)
         return;
-    ++umbauten_;
     if (Control* alt = inhalt_.get()) {
         alt->hide();
         alt->queue_free();
@@ -186,7 +168,7 @@ void WorldMap::_rebuild() {
     abzeichen_.clear();
     schilder_.clear();
     wege_.clear();
-    tour_ziel_->clear();
+    tour_ziel->clear();
 
     auto* inhalt = karte->add_child<engine::Control>("inhalt");
     inhalt->set_offsets_preset(engine::LayoutPreset::FullRect);
@@ -227,18 +209,10 @@ void WorldMap::_rebuild() {
         halter->set_rect({{e.mitte.x - g.x / 2, e.mitte.y + e.halbe_hoehe + 4}, g});
         eintraege_.push_back(e);
         if (biome[i].id == TOUR_BIOM)
-            tour_ziel_->push_back(engine::ObjectRef<Control>(knopf));
+            tour_ziel->push_back(engine::ObjectRef<Control>(knopf));
     }
     get_tree()->after_frames(
         1, [this] { _entzerre_schilder(); }, this);
-}
-
-std::shared_ptr<engine::Material> WorldMap::_grau() {
-    if (!grau_versucht_) {
-        grau_versucht_ = true;
-        grau_ = KartenKnopf::grau();
-    }
-    return grau_;
 }
 
 engine::Button* WorldMap::_biomknopf(Control& inhalt, const Biom& biom, int nummer) {
@@ -250,7 +224,7 @@ engine::Button* WorldMap::_biomknopf(Control& inhalt, const Biom& biom, int numm
                                        engine::TextureRect::Stretch::KeepAspectCentered);
         if (!biom.offen) {
             engine::TextureRect* gesicht = KartenKnopf::bild(*knopf);
-            gesicht->set_material(_grau());
+            gesicht->set_material(grau());
             gesicht->set_self_modulate(BILD_ZU);
             const Vec2 g = knopf->custom_minimum_size();
             const double seite = SCHLOSS_ANTEIL * g.x;
@@ -327,8 +301,7 @@ void WorldMap::_entzerre_schilder() {
 void WorldMap::_tippen(const Biom& biom) {
     switch (biom.weg) {
         case Weg::LevelMap:
-            if (EinsteigerTour* t = tour_.get())
-                t->getippt();
+            tour_getippt();
             router_.go_to_level_map(biom.id);
             return;
         case Weg::Werft: {
@@ -349,14 +322,6 @@ void WorldMap::_tippen(const Biom& biom) {
     }
 }
 
-void WorldMap::_tour_zeigen() {
-    EinsteigerTour::Schritt schritt;
-    schritt.text = "UI_TOUR_WORLDMAP";
-    schritt.tippen = true;
-    schritt.auf = EinsteigerTour::feld(tour_ziel_);
-    tour_ = engine::ObjectRef<EinsteigerTour>(EinsteigerTour::zeige(*this, TOUR, {schritt}));
-}
-
 // --- for tests ---------------------------------------------------------------------------
 
 engine::Button* WorldMap::abzeichen(const std::string& biom) const {
@@ -372,10 +337,6 @@ engine::Control* WorldMap::schild(const std::string& biom) const {
 WorldMap::Weg WorldMap::weg(const std::string& biom) const {
     const auto it = wege_.find(biom);
     return it == wege_.end() ? Weg::Sperre : it->second;
-}
-
-EinsteigerTour* WorldMap::tour() const {
-    return tour_.get();
 }
 
 }  // namespace glimmaro

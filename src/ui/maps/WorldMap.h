@@ -14,27 +14,24 @@
 #include "engine/core/Color.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Rect2.h"
-#include "engine/gui/Control.h"
 #include "engine/io/Value.h"
+#include "ui/maps/KartenBildschirm.h"
 
 namespace engine {
 class Button;
-class Material;
-}  // namespace engine
+}
 
 namespace glimmaro {
 
-class EinsteigerTour;
 class MapBackdrop;
 class SceneRouter;
 
-class WorldMap final : public engine::Control {
+class WorldMap final : public KartenBildschirm {
 public:
     static constexpr const char* MUSIK = "weltkarte";
     static constexpr const char* HINTERGRUND = "weltkarte_hintergrund";
     static constexpr const char* TOUR = "weltkarte";
     static constexpr const char* TOUR_BIOM = "korallenriff";
-    static constexpr int TOUR_NACH = 3;
     static constexpr double SCHILD_BREITE = 330;
     static constexpr engine::Color SCHILD_ZU{0.78f, 0.85f, 0.89f, 1.0f};  // #c7d9e2
     static constexpr engine::Color SCHILD_KONTUR{0.02f, 0.1f, 0.16f, 0.95f};
@@ -54,11 +51,10 @@ public:
     engine::Control* schild(const std::string& biom) const;
     Weg weg(const std::string& biom) const;
     engine::Rect2 kopf_rechteck() const { return kopf_; }
-    EinsteigerTour* tour() const;
-    int umbauten() const { return umbauten_; }
 
 protected:
     void ready() override;
+    void umbauen() override;
 
 private:
     struct Biom {
@@ -80,17 +76,12 @@ private:
     void _kopf();
     void _karte();
     void _zurueck();
-    void _umbau_planen();
-    void _rebuild();
     std::vector<Biom> _biome() const;
     engine::Button* _biomknopf(engine::Control& inhalt, const Biom& biom, int nummer);
     engine::Control* _schild(engine::Control& inhalt, const Biom& biom);
     void _entzerre_schilder();
     void _tippen(const Biom& biom);
-    void _tour_zeigen();
-    std::shared_ptr<engine::Material> _grau();
 
-    SceneRouter& router_;
     engine::ObjectRef<engine::Control> karte_;
     engine::ObjectRef<engine::Control> inhalt_;
     engine::ObjectRef<MapBackdrop> backdrop_;
@@ -99,13 +90,7 @@ private:
     std::map<std::string, engine::ObjectRef<engine::Button>> abzeichen_;
     std::map<std::string, engine::ObjectRef<engine::Control>> schilder_;
     std::map<std::string, Weg> wege_;
-    std::shared_ptr<std::vector<engine::ObjectRef<engine::Control>>> tour_ziel_;
-    engine::ObjectRef<EinsteigerTour> tour_;
-    std::shared_ptr<engine::Material> grau_;
-    bool grau_versucht_ = false;
-    bool umbau_geplant_ = false;
     bool lage_gemeldet_ = false;
-    int umbauten_ = 0;
 };
 
 }  // namespace glimmaro
