@@ -56,6 +56,15 @@ void LabelPlacementDiagonal30(benchmark::State& state) {
 }
 BENCHMARK(LabelPlacementDiagonal30)->Unit(benchmark::kMicrosecond);
 
+// Thirty biomes with positions spread over the chart: the search places them.
+void LabelPlacementSpread30(benchmark::State& state) {
+    std::vector<std::optional<Vec2>> lagen;
+    for (int i = 0; i < kBiome; ++i)
+        lagen.push_back(Vec2{(i % 6) / 5.0, (i / 6) / 4.0});
+    run(state, mit_badges(WorldMapLayout::punkte(lagen, kKarte, kKopf), {150, 56}));
+}
+BENCHMARK(LabelPlacementSpread30)->Unit(benchmark::kMicrosecond);
+
 // The first and the last label can never both be placed, which the search
 // learns only after trying the labels between them in every way it may.
 void LabelPlacementUnplaceable30(benchmark::State& state) {
