@@ -122,20 +122,6 @@ std::unique_ptr<engine::Node> PlaceholderScreen::dive(SceneRouter& r) {
                  {"menue", [&r] { r.go_to_main_menu(); }}});
 }
 
-std::unique_ptr<engine::Node> PlaceholderScreen::dive_result(SceneRouter& r) {
-    const Value result = r.last_dive_result();
-    const std::string id = engine::as_text(engine::member(result, "world_id"));
-    std::string biome = r.current_biome();
-    if (auto* content = Registry::get<ContentDB>()) {
-        if (const auto world = content->world(id))
-            biome = world->biome;
-    }
-    return make(SceneRouter::Ziel::DiveResult, Value{{"last_dive_result", result}},
-                {{"karte", [&r, biome] { r.go_to_level_map(biome); }},
-                 {"nochmal", [&r, id] { r.start_dive(id); }},
-                 {"menue", [&r] { r.go_to_main_menu(); }}});
-}
-
 std::unique_ptr<engine::Node> PlaceholderScreen::codex_screen(SceneRouter& r) {
     // Read once when the screen starts: the tab goes back to the species,
     // the return action is taken and cleared.

@@ -10,6 +10,7 @@
 #include "engine/core/SceneTree.h"
 #include "gameplay/world/DiveScene.h"
 #include "ui/maps/LevelMap.h"
+#include "ui/maps/TauchErgebnis.h"
 #include "ui/maps/WorldMap.h"
 
 namespace glimmaro {
@@ -33,7 +34,7 @@ std::array<SceneRouter::ScreenFactory, SceneRouter::kZielAnzahl> default_screens
             dive->mobil = boot != nullptr && boot->telefon();
             return dive;
         },                                // Ziel::Dive
-        PlaceholderScreen::dive_result,   // Ziel::DiveResult
+        TauchErgebnis::erstellen,         // Ziel::DiveResult
         PlaceholderScreen::codex_screen,  // Ziel::Codex
         PlaceholderScreen::profil,        // Ziel::Profil
     };

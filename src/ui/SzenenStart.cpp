@@ -2,10 +2,15 @@
 
 #include <functional>
 
+#include "content/ContentDB.h"
+#include "content/WorldData.h"
+#include "core/Registry.h"
 #include "core/SceneRouter.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "progression/FotoAlbum.h"
+#include "progression/StarCalculator.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/StrandhausBildschirm.h"
 #include "ui/menu/WerftBildschirm.h"
@@ -41,6 +46,60 @@ bool ueber_hauptmenue(SceneRouter& router, Seite seite) {
     return true;
 }
 
+// A good dive at the first level, made up from its content: three stars,
+// two new species, the level's missions done, shells, prism shells, a diver
+// level, a season bonus and three photos (with the player's best picture of
+// the species where there is one). Nothing of it is booked.
+engine::Value gute_tauchfahrt() {
+    using engine::Value;
+    const auto* db = Registry::get<ContentDB>();
+    const auto levels = db ? db->worlds_in_order() : decltype(db->worlds_in_order()){};
+    if (levels.empty())
+        return Value::object();
+    const auto& welt = *levels.front();
+    std::vector<std::string> arten;
+    for (const auto& zeile : welt.spawn_table)
+        if (db->fish(zeile.fish_id) && arten.size() < 3)
+            arten.push_back(zeile.fish_id);
+    const char* noten[] = {"perfekt", "gold", "silber"};
+    Value photos = Value::array();
+    std::int64_t punkte = 0;
+    for (std::size_t i = 0; i < arten.size(); ++i) {
+        const std::int64_t p = 900 - 200 * static_cast<std::int64_t>(i);
+        Value eintrag{{"fish_id", arten[i]}, {"variant", ""},      {"grade", noten[i]},
+                      {"points", p},         {"first_time", i < 2}, {"framing", 0.95 - 0.1 * i},
+                      {"centering", 0.9},    {"pose", 0.96},        {"visibility", 0.9 - 0.1 * i}};
+        Value foto{{"entries", Value::array({eintrag})},
+                   {"distinct_species", 1},
+                   {"bonus", 1.0},
+                   {"total_points", p}};
+        if (FotoAlbum::hat_art(arten[i]))
+            foto["bild"] = FotoAlbum::art_pfad(arten[i]);
+        photos.push_back(foto);
+        punkte += p;
+    }
+    Value neu = Value::array();
+    for (std::size_t i = 0; i < arten.size() && i < 2; ++i)
+        neu.push_back(arten[i]);
+    punkte = std::max(punkte, StarCalculator::schwellen(&welt)[2]);
+    return Value{{"world_id", welt.id},
+                 {"points", punkte},
+                 {"stars", 3},
+                 {"stars_neu", true},
+                 {"stars_lauf", 3},
+                 {"shells", punkte / 10},
+                 {"prisma", 2},
+                 {"photos", photos},
+                 {"newly_discovered", neu},
+                 {"completed_missions", welt.missions},
+                 {"level_neu", 4},
+                 {"level_stufen", Value::array({Value{{"level", 4}, {"muscheln", 100}}})},
+                 {"bonus_pakete", 1},
+                 {"next_goal", StarCalculator::next_goal(&welt, punkte, {})},
+                 {"freigeschaltet", true},
+                 {"booster", "klein"}};
+}
+
 const std::vector<Eintrag>& tabelle() {
     static const std::vector<Eintrag> eintraege = {
         {"main_menu",
@@ -58,6 +117,11 @@ const std::vector<Eintrag>& tabelle() {
              if (biom.empty())
                  return false;
              router.go_to_level_map(biom);
+             return true;
+         }},
+        {"dive_result",
+         [](SceneRouter& router, const std::string&) {
+             router.show_dive_result(gute_tauchfahrt());
              return true;
          }},
         {"codex",

@@ -5,6 +5,8 @@
 #include "content/ContentDB.h"
 #include "core/Auswertung.h"
 #include "core/PlaceholderScreen.h"
+#include "engine/gui/Button.h"
+#include "ui/maps/TauchErgebnis.h"
 #include "core/Registry.h"
 #include "core/SaveSystem.h"
 #include "engine/core/SceneTree.h"
@@ -70,6 +72,14 @@ protected:
         screen();
         return tree.current_screen() ? tree.current_screen()->name() : "<none>";
     }
+    // A way on from the real dive result screen.
+    void press_result(const std::string& knopf) {
+        tree.step(1.0 / 60.0);
+        auto* result = dynamic_cast<TauchErgebnis*>(tree.current_screen());
+        ASSERT_NE(result, nullptr);
+        ASSERT_NE(result->knopf(knopf), nullptr) << knopf;
+        result->knopf(knopf)->pressed.emit();
+    }
     void press(const std::string& label) {
         auto* s = screen();
         ASSERT_NE(s, nullptr);
@@ -101,7 +111,7 @@ TEST_F(SceneRouterTest, EachOperationStoresItsValueReportsAndOpensItsScreen) {
     router->show_dive_result(result);
     EXPECT_EQ(screen_id(), "dive_result");
     EXPECT_EQ(router->last_dive_result(), result);
-    EXPECT_EQ(screen()->werte()["last_dive_result"], result);
+    EXPECT_EQ(dynamic_cast<TauchErgebnis*>(tree.current_screen())->record(), result);
 
     router->go_to_world_map();
     EXPECT_EQ(screen_id(), "world_map");
@@ -172,7 +182,8 @@ TEST_F(SceneRouterTest, ARealScreenReplacesItsPlaceholder) {
 }
 
 // The road of one dive through the packaged content, on the stand-in screens
-// (the maps are real screens with a flow test of their own).
+// (the maps and the dive result are real screens; the maps have a flow test
+// of their own).
 TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
     ContentDB::Options options;
     options.content_dir = test::data_dir() / "content";
@@ -194,10 +205,11 @@ TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
     press("auftauchen");
     EXPECT_EQ(screen_id(), "dive_result");
     EXPECT_EQ(router->last_dive_result()["world_id"], first_level->id);
-    press("nochmal");
+    press_result("nochmal");
+    EXPECT_EQ(screen_id(), "dive");
     EXPECT_EQ(router->current_world_id(), first_level->id);
     press("auftauchen");
-    press("karte");
+    press_result("karte");
     EXPECT_EQ(screen_id(), "level_map");
     EXPECT_EQ(router->current_biome(), first_level->biome);
     router->go_to_main_menu();

@@ -80,7 +80,10 @@ protected:
     }
     std::string screen_id() const {
         auto* p = dynamic_cast<PlaceholderScreen*>(tree.current_screen());
-        return p ? p->screen_id() : "";
+        if (p)
+            return p->screen_id();
+        // The real screens carry their id as their name.
+        return tree.current_screen() ? tree.current_screen()->name() : "";
     }
     static std::string last_card(const DiveScene& d) {
         const auto& cards = d.hud()->karten();
