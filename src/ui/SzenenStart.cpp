@@ -66,7 +66,7 @@ engine::Value gute_tauchfahrt() {
     std::int64_t punkte = 0;
     for (std::size_t i = 0; i < arten.size(); ++i) {
         const std::int64_t p = 900 - 200 * static_cast<std::int64_t>(i);
-        Value eintrag{{"fish_id", arten[i]}, {"variant", ""},      {"grade", noten[i]},
+        Value eintrag{{"fish_id", arten[i]}, {"variant", ""},       {"grade", noten[i]},
                       {"points", p},         {"first_time", i < 2}, {"framing", 0.95 - 0.1 * i},
                       {"centering", 0.9},    {"pose", 0.96},        {"visibility", 0.9 - 0.1 * i}};
         Value foto{{"entries", Value::array({eintrag})},

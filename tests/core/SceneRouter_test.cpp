@@ -5,15 +5,15 @@
 #include "content/ContentDB.h"
 #include "core/Auswertung.h"
 #include "core/PlaceholderScreen.h"
-#include "engine/gui/Button.h"
-#include "ui/maps/TauchErgebnis.h"
 #include "core/Registry.h"
 #include "core/SaveSystem.h"
 #include "engine/core/SceneTree.h"
+#include "engine/gui/Button.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/os/InputEvent.h"
 #include "support/TestPaths.h"
+#include "ui/maps/TauchErgebnis.h"
 
 namespace glimmaro {
 namespace {

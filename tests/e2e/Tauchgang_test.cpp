@@ -1,7 +1,9 @@
 // One dive of the real game, headless and drawn: the router starts a level,
 // scripted keys swim the diver to a fish, the space key presses the shutter,
 // and the photo, its picture, the film, the missions and the end of the dive
-// land in the save.
+// land in the save. The dive result screen shows the record, its video offer
+// pays a food, "dive again" dives the level once more with that food, and
+// "next level" starts the next one.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +17,14 @@
 #include "core/EventBus.h"
 #include "core/GameStartup.h"
 #include "core/GameState.h"
-#include "core/PlaceholderScreen.h"
 #include "core/Registry.h"
 #include "core/RemoteValues.h"
 #include "core/SaveSystem.h"
 #include "core/SceneRouter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Label.h"
 #include "engine/io/Files.h"
 #include "engine/os/Display.h"
 #include "engine/os/InputEvent.h"
@@ -34,6 +37,9 @@
 #include "support/TestPaths.h"
 #include "ui/TauchPause.h"
 #include "ui/dive/HUD.h"
+#include "ui/maps/ErgebnisSterne.h"
+#include "ui/maps/TauchErgebnis.h"
+#include "ui/services/VideoAngebot.h"
 
 namespace glimmaro {
 namespace {
@@ -129,8 +135,10 @@ TEST_F(TauchgangTest, SwimToAFishTakeAGradedPhotoAndSurfaceWithEverythingBooked)
     std::vector<Value> finished;
     bus->dive_finished.connect([&](const Value& r) { finished.push_back(r); });
 
-    // A returning player: the first-dive tour would pause this dive.
+    // A returning player: the first-dive tour would pause this dive, and the
+    // result screen offers a video from the second dive on.
     Registry::get<SaveSystem>()->data()["tour"] = Value{{HUD::TOUR_ID, true}};
+    Registry::get<SaveSystem>()->data()["statistik"]["tauchgaenge"] = 4;
     router->start_dive(kLevel);
     frame();
     DiveScene* dive = scene();
@@ -218,9 +226,8 @@ TEST_F(TauchgangTest, SwimToAFishTakeAGradedPhotoAndSurfaceWithEverythingBooked)
     EXPECT_FALSE(tree.is_paused());
     ASSERT_EQ(finished.size(), 1u);
     frame();
-    auto* result_screen = dynamic_cast<PlaceholderScreen*>(tree.current_screen());
+    auto* result_screen = dynamic_cast<TauchErgebnis*>(tree.current_screen());
     ASSERT_NE(result_screen, nullptr);
-    EXPECT_EQ(result_screen->screen_id(), "dive_result");
 
     const Value& record = router->last_dive_result();
     EXPECT_EQ(record, finished.front());
@@ -249,6 +256,58 @@ TEST_F(TauchgangTest, SwimToAFishTakeAGradedPhotoAndSurfaceWithEverythingBooked)
     EXPECT_EQ(level["stars"], record["stars"]);
     EXPECT_EQ((*saved)["shells"].get<std::int64_t>(), state->shells());
     EXPECT_GE(state->shells(), shells_before + record["shells"].get<std::int64_t>());
+
+    // The result screen shows the record: this dive's stars and its points.
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_EQ(result_screen->sterne()->stars, record["stars_lauf"].get<int>());
+    auto* punkte = dynamic_cast<engine::Label*>(result_screen->find_child("punkte"));
+    ASSERT_NE(punkte, nullptr);
+    EXPECT_EQ(punkte->text(), std::to_string(record["points"].get<std::int64_t>()));
+    EXPECT_TRUE(result_screen->zeigt_foto(1));
+
+    // The video offer pays a small food, set aside for the next dive.
+    auto* angebot = dynamic_cast<VideoAngebot*>(result_screen->find_child("video"));
+    ASSERT_NE(angebot, nullptr);
+    const std::int64_t klein = state->booster(GameState::BOOSTER_KLEIN);
+    angebot->knopf()->pressed.emit();
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_EQ(state->booster_vorgemerkt, GameState::BOOSTER_KLEIN);
+    EXPECT_EQ(state->booster(GameState::BOOSTER_KLEIN), klein + 1);
+
+    // "Dive again" goes straight into the same level, which eats that food.
+    result_screen->knopf("nochmal")->pressed.emit();
+    frame();
+    dive = scene();
+    ASSERT_NE(dive, nullptr);
+    EXPECT_EQ(dive->world()->id, kLevel);
+    EXPECT_EQ(dive->futter_art(), GameState::BOOSTER_KLEIN);
+    EXPECT_EQ(state->booster_vorgemerkt, "");
+    EXPECT_EQ(state->booster(GameState::BOOSTER_KLEIN), klein);
+    dive->hud()->surface_requested.emit();
+    dive->pause_window()->auftauchen.emit();
+    frame();
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(finished.back()["booster"], GameState::BOOSTER_KLEIN);
+    result_screen = dynamic_cast<TauchErgebnis*>(tree.current_screen());
+    ASSERT_NE(result_screen, nullptr);
+    EXPECT_EQ(result_screen->sterne()->stars, finished.back()["stars_lauf"].get<int>());
+
+    // "Next level" starts the next one once this level holds a star.
+    state->daten()["worlds"][kLevel]["stars"] = std::max(1, record["stars"].get<int>());
+    router->show_dive_result(finished.back());
+    frame();
+    result_screen = dynamic_cast<TauchErgebnis*>(tree.current_screen());
+    ASSERT_NE(result_screen, nullptr);
+    const std::string next = state->naechstes_level(kLevel);
+    ASSERT_NE(result_screen->knopf("weiter"), nullptr);
+    result_screen->knopf("weiter")->pressed.emit();
+    frame();
+    dive = scene();
+    ASSERT_NE(dive, nullptr);
+    EXPECT_EQ(dive->world()->id, next);
+    EXPECT_EQ(router->current_world_id(), next);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "content/ContentDB.h"
@@ -28,6 +30,7 @@
 #include "engine/gui/StyleBox.h"
 #include "engine/gui/StyleBoxFlat.h"
 #include "engine/gui/TextureRect.h"
+#include "engine/io/Files.h"
 #include "engine/io/Translations.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
@@ -144,7 +147,9 @@ std::unique_ptr<engine::Node> TauchErgebnis::erstellen(SceneRouter& /*router*/) 
 
 std::string TauchErgebnis::schwachpunkt(const Value& entry) {
     static constexpr std::pair<const char*, const char*> kFaktoren[] = {
-        {"framing", "UI_WEAK_FRAMING"}, {"centering", "UI_WEAK_CENTERING"}, {"pose", "UI_WEAK_POSE"}};
+        {"framing", "UI_WEAK_FRAMING"},
+        {"centering", "UI_WEAK_CENTERING"},
+        {"pose", "UI_WEAK_POSE"}};
     double kleinster = 0.0;
     const char* key = nullptr;
     for (const auto& [feld, schluessel] : kFaktoren) {
@@ -341,7 +346,8 @@ void TauchErgebnis::futterzeile(VBoxContainer& liste) {
     const std::string art = text_von(record_, "booster");
     auto* r = reihe(liste, "futterzeile");
     r->add_child(BoosterZaehler::symbol(art, 40));
-    zeile(*r, engine::tr("UI_RESULT_BOOSTER", {{"name", engine::tr(BoosterZaehler::name_key(art))}}),
+    zeile(*r,
+          engine::tr("UI_RESULT_BOOSTER", {{"name", engine::tr(BoosterZaehler::name_key(art))}}),
           UiTheme::FOAM, 24, false);
 }
 
@@ -373,9 +379,9 @@ void TauchErgebnis::bestenreihe(VBoxContainer& liste) {
         bild->state = CodexThumb::FOTO;
         bild->set_custom_minimum_size({breite, kBesteHoehe});
         const std::string note = text_von(e, "grade", PhotoGrade::BRONZE);
-        auto* wert = zeile(*platz,
-                           PhotoGrade::label(note) + " · " + std::to_string(zahl_von(e, "points")),
-                           PhotoGrade::color(note), 24, false);
+        auto* wert =
+            zeile(*platz, PhotoGrade::label(note) + " · " + std::to_string(zahl_von(e, "points")),
+                  PhotoGrade::color(note), 24, false);
         wert->set_horizontal_alignment(engine::HAlign::Center);
     }
 }
@@ -425,13 +431,12 @@ void TauchErgebnis::videoangebot(VBoxContainer& spalte) {
     v->set_modulate({1, 1, 1, 0});
     engine::ObjectRef<VideoAngebot> ref(v);
     auto t = v->create_tween();
-    t->tween_property<Color>(
-         [ref] { return ref ? ref->modulate() : Color{}; },
-         [ref](const Color& c) {
-             if (ref)
-                 ref->set_modulate(c);
-         },
-         Color{1, 1, 1, 1}, EINBLENDEN)
+    t->tween_property<Color>([ref] { return ref ? ref->modulate() : Color{}; },
+                             [ref](const Color& c) {
+                                 if (ref)
+                                     ref->set_modulate(c);
+                             },
+                             Color{1, 1, 1, 1}, EINBLENDEN)
         .set_delay(SPAETER);
 }
 
@@ -464,8 +469,8 @@ void TauchErgebnis::foto_panel_bauen(VBoxContainer& liste, const Value& foto, in
     inhalt->set_separation(6);
     ignorieren(*inhalt);
 
-    std::string kopf = engine::tr("UI_PHOTO_ROW", {{"index", nummer},
-                                                   {"points", zahl_von(foto, "total_points")}});
+    std::string kopf =
+        engine::tr("UI_PHOTO_ROW", {{"index", nummer}, {"points", zahl_von(foto, "total_points")}});
     if (const std::int64_t arten = zahl_von(foto, "distinct_species"); arten > 1) {
         char bonus[32];
         std::snprintf(bonus, sizeof bonus, "%.2f",
@@ -512,7 +517,11 @@ void TauchErgebnis::foto_panel_bauen(VBoxContainer& liste, const Value& foto, in
 
 bool TauchErgebnis::foto_zeigen(Foto& foto) {
     // The album writes each picture beside its place and renames it there,
-    // so a file that exists is whole.
+    // so a file that exists is whole; an empty one is not written yet.
+    std::error_code fehler;
+    if (foto.pfad.empty() || !engine::file_exists(foto.pfad) ||
+        std::filesystem::file_size(foto.pfad, fehler) == 0 || fehler)
+        return false;
     const auto bild = FotoAlbum::laden(foto.pfad);
     if (!bild || bild->empty() || !foto.inhalt)
         return false;

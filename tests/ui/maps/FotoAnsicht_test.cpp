@@ -7,9 +7,8 @@
 #include <functional>
 
 #include "../../engine/render/GlTestContext.h"
-#include "../KitFixture.h"
 #include "../services/DienstBild.h"
-#include "PaketSpiel.h"
+#include "PaketFixture.h"
 #include "TestFoto.h"
 #include "core/Teilen.h"
 #include "engine/core/SceneTree.h"
@@ -37,26 +36,7 @@ using engine::Vec2;
 // The packaged measures name every real frame; this one has none.
 constexpr const char* kOhneMasse = "fotorahmen_nirgends_1";
 
-struct FotoTest : KitFixture {
-    PaketSpiel spiel;
-    std::shared_ptr<engine::Font> schrift =
-        engine::Font::load(data_dir() / "assets/fonts/Grandstander-Bold.ttf");
-    std::unique_ptr<engine::Translations> texte;
-
-    FotoTest() {
-        gui.set_fallback_font(schrift);
-        Registry::set(std::make_unique<SafeArea>(true));
-    }
-    ~FotoTest() override {
-        if (texte)
-            engine::Translations::set_active(nullptr);
-    }
-    void deutsch() {
-        texte = std::make_unique<engine::Translations>(data_dir() / "translations");
-        texte->set_locale("de");
-        engine::Translations::set_active(texte.get());
-    }
-
+struct FotoTest : PaketFixture {
     FotoKarte* karte(const std::string& beschriftung, Vec2 groesse = {1500, 1000}) {
         auto* k = add<FotoKarte>();
         k->rahmen_id = kOhneMasse;
@@ -74,11 +54,6 @@ struct FotoTest : KitFixture {
         auto* raw = add(std::move(v));
         settle();
         return raw;
-    }
-    void tippe_auf(engine::Control* c) {
-        ASSERT_NE(c, nullptr);
-        frame();
-        tap(c->global_rect().center());
     }
     engine::Button* mini(FotoAnsicht* v, int i) {
         return dynamic_cast<engine::Button*>(v->leiste()->child(i));
@@ -177,16 +152,16 @@ TEST_F(FotoTest, ALockedFrameTellsItsConditionAnOpenOneBecomesTheCard) {
     EXPECT_NE(mini(v, 2)->find_child("schloss"), nullptr);
     EXPECT_EQ(mini(v, 0)->find_child("schloss"), nullptr);
 
-    tippe_auf(mini(v, 2));
+    tippe(mini(v, 2));
     EXPECT_EQ(v->rahmen(), "fotorahmen_korallenriff_2");
     EXPECT_EQ(
         v->hinweis()->text(),
         engine::tr("FOTO_RAHMEN_BIOM", {{"sterne", 15}, {"hat", 12}, {"biom", "Korallenriff"}}));
-    tippe_auf(mini(v, 4));  // overall stage 2: 54 of 90
+    tippe(mini(v, 4));  // overall stage 2: 54 of 90
     EXPECT_EQ(v->hinweis()->text(),
               engine::tr("FOTO_RAHMEN_GESAMT", {{"sterne", 54}, {"hat", 12}}));
 
-    tippe_auf(mini(v, 0));
+    tippe(mini(v, 0));
     frame();
     EXPECT_EQ(v->rahmen(), "fotorahmen_korallenriff_1");
     EXPECT_EQ(v->karte()->rahmen_id, "fotorahmen_korallenriff_1");
@@ -213,7 +188,7 @@ TEST_F(FotoTest, OnlyTheCloseButtonClosesTheView) {
     auto* knopf = dynamic_cast<engine::Button*>(v->find_child("schliessen"));
     ASSERT_NE(knopf, nullptr);
     EXPECT_EQ(knopf->get_meta("ton"), "fenster_zu");
-    tippe_auf(knopf);
+    tippe(knopf);
     v->schliessen();
     frame();
     EXPECT_FALSE(ref);
@@ -223,10 +198,8 @@ TEST_F(FotoTest, OnlyTheCloseButtonClosesTheView) {
 TEST_F(FotoTest, ACardThatCannotBeDrawnIsReportedAsNotSaved) {
     // No renderer: nothing is drawn, nothing is written.
     deutsch();
-    TempDir user;
-    engine::DataRoots::set_user(user.path());
     FotoAnsicht* v = ansicht();
-    tippe_auf(v->teilen_knopf());
+    tippe(v->teilen_knopf());
     EXPECT_TRUE(v->teilt());
     settle();
     EXPECT_FALSE(v->teilt());
