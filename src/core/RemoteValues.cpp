@@ -158,11 +158,6 @@ RemoteValues::RemoteValues(Options options) : options_(std::move(options)) {
 
 RemoteValues::~RemoteValues() = default;
 
-std::string RemoteValues::address_from_setting() {
-    const char* value = std::getenv(kAddressVariable);
-    return value == nullptr ? std::string() : checked_address(value);
-}
-
 std::string RemoteValues::checked_address(std::string_view setting) {
     if (setting.empty())
         return {};

@@ -40,8 +40,8 @@ public:
     struct Options {
         std::filesystem::path packaged_file;  // default: packaged content/remote_values.json
         std::filesystem::path cache_file;     // default: user remote_values.json
-        // Base address of the server; empty = nothing is fetched. Use
-        // address_from_setting() for the game's own setting.
+        // Base address of the server (checked_address of the setting);
+        // empty = nothing is fetched.
         std::string address;
         Fetcher fetcher;  // default: an owned HttpClient (answers through poll())
         UnixClock now;    // default: system clock
@@ -54,9 +54,8 @@ public:
     RemoteValues(const RemoteValues&) = delete;
     RemoteValues& operator=(const RemoteValues&) = delete;
 
-    // The address from the environment variable; only https is accepted
-    // (anything else is refused with a warning). Empty when unset.
-    static std::string address_from_setting();
+    // A server address as set; only https is accepted (anything else is
+    // refused with a warning). Empty when unset.
     static std::string checked_address(std::string_view setting);
 
     // Accepted remote value first, packaged value second, else `fallback`

@@ -34,7 +34,7 @@ AuftragInhalt AuftragInhalt::aus_content_db() {
         if (!world)
             continue;
         inhalt.levels.push_back(
-            {world->id, world->biome, world->fish_ids(), world->phantom_fish_id, world->missions});
+            {world->id, world->fish_ids(), world->phantom_fish_id, world->missions});
     }
     return inhalt;
 }

@@ -24,7 +24,6 @@ public:
 
     struct Level {
         std::string id;
-        std::string biome;
         // Species ids of the spawn table in table order, duplicates kept.
         std::vector<std::string> spawn;
         std::string phantom;

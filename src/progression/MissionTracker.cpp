@@ -179,7 +179,7 @@ bool MissionTracker::schaffbar(const Value& mission, const std::string& welt_id)
 bool MissionTracker::schaffbar(const Value& mission, const WorldData* welt) {
     if (welt == nullptr)
         return true;
-    const AuftragInhalt::Level level{welt->id, welt->biome, welt->fish_ids(), welt->phantom_fish_id,
+    const AuftragInhalt::Level level{welt->id, welt->fish_ids(), welt->phantom_fish_id,
                                      welt->missions};
     return schaffbar(AuftragInhalt::aus_content_db(), mission, &level);
 }

@@ -73,10 +73,4 @@ Value Taucherlevel::belohnen(GameState& state) {
     return steps;
 }
 
-Value Taucherlevel::belohnen() {
-    if (GameState* state = Registry::get<GameState>())
-        return belohnen(*state);
-    return Value::array();
-}
-
 }  // namespace glimmaro

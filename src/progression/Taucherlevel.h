@@ -32,7 +32,6 @@ public:
     // Pays due step rewards through the game state; [{"level", "muscheln"}].
     // No save.
     static engine::Value belohnen(GameState& state);
-    static engine::Value belohnen();
 
     static double faktor();
     static double exponent();

@@ -73,7 +73,7 @@ TEST(AuftragGenerator, SpeciesListedTwiceCountsOnce) {
     AuftragInhalt inhalt;
     inhalt.arten["a"] = {"haeufig", true, "a"};
     inhalt.arten["b"] = {"haeufig", true, "b"};
-    inhalt.levels.push_back({"doppelt_1", "x", {"a", "a", "a", "a", "b", "b"}, "", Value::array()});
+    inhalt.levels.push_back({"doppelt_1", {"a", "a", "a", "a", "b", "b"}, "", Value::array()});
     int arten = 0;
     for (int runde = 1; runde <= 40; ++runde) {
         for (const auto& m : AuftragGenerator::fuer_level(inhalt, "doppelt_1", runde)) {
@@ -178,7 +178,7 @@ TEST(AuftragGenerator, DayArtenCountCappedByAllSpecies) {
     // Seven eligible species in all: a day drawing n above 7 asks for 7 but
     // pays for the drawn n.
     AuftragInhalt inhalt;
-    AuftragInhalt::Level level{"klein_1", "b", {}, "", Value::array()};
+    AuftragInhalt::Level level{"klein_1", {}, "", Value::array()};
     for (const char* id : {"a", "b", "c", "d", "e", "f", "g"}) {
         inhalt.arten[id] = {"haeufig", true, id};
         level.spawn.push_back(id);
@@ -200,7 +200,7 @@ TEST(AuftragGenerator, DayArtenCountCappedByAllSpecies) {
 
     AuftragInhalt einzeln;
     einzeln.arten["a"] = {"haeufig", true, "a"};
-    einzeln.levels.push_back({"l", "b", {"a", "a"}, "", Value::array()});
+    einzeln.levels.push_back({"l", {"a", "a"}, "", Value::array()});
     EXPECT_TRUE(AuftragGenerator::taeglich(einzeln, "2026-12-25").empty());
 }
 

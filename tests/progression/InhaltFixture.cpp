@@ -22,7 +22,6 @@ AuftragInhalt inhalt_fixture(const std::string& name) {
     for (const auto& l : engine::as_list(engine::member(doc, "levels"))) {
         AuftragInhalt::Level level;
         level.id = engine::as_text(engine::member(l, "id"));
-        level.biome = engine::as_text(engine::member(l, "biome"));
         for (const auto& s : engine::as_list(engine::member(l, "spawn")))
             level.spawn.push_back(engine::as_text(s));
         level.phantom = engine::as_text(engine::member(l, "phantom"));
