@@ -143,6 +143,7 @@ void HUD::set_missions(const engine::Value& missions) {
         }
         bilder_.push_back(std::move(row));
     }
+    _layout();
     queue_redraw();
 }
 
@@ -258,6 +259,7 @@ void HUD::enter_tree() {
     }
     build_controls();
     load_pictures();
+    _layout();
     if (EventBus* bus = Registry::get<EventBus>()) {
         bus->rare_fish_hint.connect(this, [this](const std::string& type, engine::Vec2 world) {
             on_rare_fish_hint(type, world);
@@ -417,6 +419,7 @@ void HUD::on_board_pressed() {
         save->data()[SAVE_KEY] = board_open_;
         save->save_game();
     }
+    _layout();
     queue_redraw();
 }
 
@@ -435,6 +438,7 @@ void HUD::process(double delta) {
     }
     std::erase_if(karten_, [](const Karte& k) { return k.zeit <= 0.0; });
     std::erase_if(hinweise_, [](const Hinweis& h) { return h.time <= 0.0; });
+    _layout();
     queue_redraw();
 }
 
@@ -603,20 +607,25 @@ void HUD::_draw_zettel(engine::DrawList& list, const engine::Rect2& r) const {
     list.draw_rounded_border(r, radii, engine::SideWidths::all(2), ZETTEL_RAND);
 }
 
-void HUD::_draw_missions(engine::DrawList& list) {
+// --- layout --------------------------------------------------------------
+
+void HUD::_layout() {
+    _layout_missions();
+    _layout_plaque();
+}
+
+void HUD::_layout_missions() {
     const double top = _tafel_oben();
     engine::Button* tap = board_tap_.get();
-    const auto hide_pictures = [this]() {
-        for (auto& row : bilder_) {
-            for (auto& thumb : row) {
-                if (CodexThumb* t = thumb.get()) {
-                    t->hide();
-                }
+    tafel_.clear();
+    for (auto& row : bilder_) {
+        for (auto& thumb : row) {
+            if (CodexThumb* t = thumb.get()) {
+                t->hide();
             }
         }
-    };
+    }
     if (missions_.empty()) {
-        hide_pictures();
         board_bottom_ = top;
         board_rect_ = {};
         if (tap != nullptr) {
@@ -624,47 +633,27 @@ void HUD::_draw_missions(engine::DrawList& list) {
         }
         return;
     }
-    constexpr int kSize = 26;
     if (!board_open_) {
-        hide_pictures();
         int open = 0;
         for (const auto& m : missions_) {
             open += engine::as_bool(engine::member(m, "done"), false) ? 0 : 1;
         }
-        const std::string text = engine::tr("UI_MISSIONS_SHORT", {{"count", open}});
-        board_rect_ = {RAND_ECKE, top, text_width(text, kSize) + 54.0, 44.0};
-        _draw_zettel(list, board_rect_);
-        draw_text(list, text, {RAND_ECKE + 14.0, top + 31.0}, kSize, ZETTEL_SCHRIFT);
-        const engine::Vec2 mark{board_rect_.end().x - 22.0, top + 22.0};
-        list.draw_polygon(
-            {mark + engine::Vec2{-8, -4}, mark + engine::Vec2{8, -4}, mark + engine::Vec2{0, 6}},
-            ZETTEL_RAND.darkened(0.15f));
+        std::string text = engine::tr("UI_MISSIONS_SHORT", {{"count", open}});
+        board_rect_ = {RAND_ECKE, top, text_width(text, kTafelSchrift) + 54.0, 44.0};
+        tafel_.push_back({std::move(text), {}, {RAND_ECKE + 14.0, top + 31.0}, ZETTEL_SCHRIFT});
     } else {
         bool any_picture = false;
         for (const auto& row : bilder_) {
             any_picture = any_picture || !row.empty();
         }
         const double row_h = any_picture ? 46.0 : 32.0;
-        std::vector<std::string> texts;
-        std::vector<double> indents;
         double width = 110.0;
         for (std::size_t i = 0; i < missions_.size(); ++i) {
-            std::string text = i < zeilen_.size() ? zeilen_[i] : std::string();
-            const double row_top = top + 14.0 + static_cast<double>(i) * row_h;
-            const double indent = _einzug(row_top, row_top + row_h, 34.0);
-            const double pictures = i < bilder_.size() ? bilder_[i].size() * 66.0 : 0.0;
-            width = std::max(width, text_width(text, kSize) + 28.0 + 26.0 + pictures + indent);
-            texts.push_back(std::move(text));
-            indents.push_back(indent);
-        }
-        board_rect_ = {RAND_ECKE, top, width, missions_.size() * row_h + 28.0};
-        _draw_zettel(list, board_rect_);
-        for (std::size_t i = 0; i < missions_.size(); ++i) {
             const bool done = engine::as_bool(engine::member(missions_[i], "done"), false);
-            const engine::Color color = done ? ZETTEL_ERLEDIGT : ZETTEL_SCHRIFT;
+            const double row_top = top + 14.0 + static_cast<double>(i) * row_h;
             const double baseline = top + 14.0 + row_h * (static_cast<double>(i) + 0.5) + 7.8;
-            double x = RAND_ECKE + 14.0 + indents[i];
-            list.draw_circle({x + 5.0, baseline - 7.0}, 5.0, color);
+            double x = RAND_ECKE + 14.0 + _einzug(row_top, row_top + row_h, 34.0);
+            const engine::Vec2 dot{x + 5.0, baseline - 7.0};
             x += 20.0;
             if (i < bilder_.size()) {
                 for (auto& thumb : bilder_[i]) {
@@ -676,8 +665,12 @@ void HUD::_draw_missions(engine::DrawList& list) {
                     x += 66.0;
                 }
             }
-            draw_text(list, texts[i], {x, baseline}, kSize, color);
+            std::string text = i < zeilen_.size() ? zeilen_[i] : std::string();
+            width = std::max(width, x - RAND_ECKE + text_width(text, kTafelSchrift) + 20.0);
+            tafel_.push_back(
+                {std::move(text), dot, {x, baseline}, done ? ZETTEL_ERLEDIGT : ZETTEL_SCHRIFT});
         }
+        board_rect_ = {RAND_ECKE, top, width, missions_.size() * row_h + 28.0};
     }
     board_bottom_ = board_rect_.end().y;
     if (tap != nullptr) {
@@ -687,29 +680,58 @@ void HUD::_draw_missions(engine::DrawList& list) {
     }
 }
 
-void HUD::draw_plaque(engine::DrawList& list) {
-    const double view_w = view_size().x;
+void HUD::_layout_plaque() {
     if (!plaque_picture_ || plaque_picture_->width() <= 0) {
-        const std::string text = engine::tr("UI_POINTS", {{"points", points_}});
-        const double w = text_width(text, 46);
-        draw_text(list, text, {view_w - 24.0 - w, 46.0}, 46, engine::Color::from_hex("#ffe9a8"));
+        plaque_rect_ = {};
         return;
     }
     const double w = 230.0;
     const double h = plaque_picture_->height() * w / plaque_picture_->width();
-    const engine::Rect2 plaque{view_w - _rechts_oben() - w, safe(&SafeArea::oben) + 4.0, w, h};
-    list.draw_texture_rect(plaque_picture_, plaque);
-    const std::string number = std::to_string(points_);
-    const double number_w = text_width(number, 38);
-    draw_text(list, number,
-              {plaque.position.x + 0.73 * w - number_w * 0.5, plaque.center().y + 13.0}, 38,
-              {0.28f, 0.16f, 0.06f, 1.0f});
+    plaque_rect_ = {view_size().x - _rechts_oben() - w, safe(&SafeArea::oben) + 4.0, w, h};
     if (engine::Button* surface = surface_.get()) {
-        const double want = plaque.end().x - 288.0 - surface->size().x;
+        const double want = plaque_rect_.end().x - 288.0 - surface->size().x;
         if (std::abs(surface->position().x - want) > 0.5) {
             surface->set_position({want, surface->position().y});
         }
     }
+}
+
+// --- drawing, from the layout ------------------------------------------------
+
+void HUD::_draw_missions(engine::DrawList& list) const {
+    if (tafel_.empty()) {
+        return;
+    }
+    _draw_zettel(list, board_rect_);
+    if (!board_open_) {
+        draw_text(list, tafel_.front().text, tafel_.front().text_at, kTafelSchrift, ZETTEL_SCHRIFT);
+        const engine::Vec2 mark{board_rect_.end().x - 22.0, board_rect_.position.y + 22.0};
+        list.draw_polygon(
+            {mark + engine::Vec2{-8, -4}, mark + engine::Vec2{8, -4}, mark + engine::Vec2{0, 6}},
+            ZETTEL_RAND.darkened(0.15f));
+        return;
+    }
+    for (const TafelZeile& row : tafel_) {
+        list.draw_circle(row.dot, 5.0, row.farbe);
+        draw_text(list, row.text, row.text_at, kTafelSchrift, row.farbe);
+    }
+}
+
+void HUD::draw_plaque(engine::DrawList& list) const {
+    if (!plaque_rect_.has_area()) {
+        const std::string text = engine::tr("UI_POINTS", {{"points", points_}});
+        const double w = text_width(text, 46);
+        draw_text(list, text, {view_size().x - 24.0 - w, 46.0}, 46,
+                  engine::Color::from_hex("#ffe9a8"));
+        return;
+    }
+    list.draw_texture_rect(plaque_picture_, plaque_rect_);
+    const std::string number = std::to_string(points_);
+    const double number_w = text_width(number, 38);
+    draw_text(list, number,
+              {plaque_rect_.position.x + 0.73 * plaque_rect_.size.x - number_w * 0.5,
+               plaque_rect_.center().y + 13.0},
+              38, {0.28f, 0.16f, 0.06f, 1.0f});
 }
 
 void HUD::_draw_hint_arrows(engine::DrawList& list) const {

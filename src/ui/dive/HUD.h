@@ -132,8 +132,13 @@ private:
 
     void draw_frame(engine::DrawList& list) const;
     void draw_oxygen(engine::DrawList& list) const;
-    void _draw_missions(engine::DrawList& list);
-    void draw_plaque(engine::DrawList& list);
+    // Places the board with its pictures and tap area, the plaque and the
+    // surface button; per update and after each change, so drawing only draws.
+    void _layout();
+    void _layout_missions();
+    void _layout_plaque();
+    void _draw_missions(engine::DrawList& list) const;
+    void draw_plaque(engine::DrawList& list) const;
     void _draw_hint_arrows(engine::DrawList& list) const;
     void draw_example(engine::DrawList& list) const;
     void _draw_karten(engine::DrawList& list) const;
@@ -158,6 +163,16 @@ private:
     bool board_open_ = true;
     double board_bottom_ = 0.0;
     engine::Rect2 board_rect_;
+    static constexpr int kTafelSchrift = 26;
+    // The board's rows as laid out: one (the count) while it is folded.
+    struct TafelZeile {
+        std::string text;
+        engine::Vec2 dot;
+        engine::Vec2 text_at;
+        engine::Color farbe;
+    };
+    std::vector<TafelZeile> tafel_;
+    engine::Rect2 plaque_rect_;
     std::vector<Karte> karten_;
     std::vector<Hinweis> hinweise_;
     bool example_hint_ = false;

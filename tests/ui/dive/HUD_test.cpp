@@ -183,8 +183,8 @@ TEST_F(HudFixture, OpenBoardPlacesPicturesOfKombiMissions) {
     Value board = Value::array();
     board.push_back(mission("k", "kombi", {{"fische", {"clown", "doktor", "falter"}}}));
     board.push_back(mission("g", "grade", {{"min_grade", "gold"}, {"done", true}}));
+    // Laid out at once, without drawing; drawing then changes nothing of it.
     hud->set_missions(board);
-    draw();
     const auto rows = hud->mission_pictures();
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_EQ(rows[0].size(), 3u);
@@ -200,9 +200,13 @@ TEST_F(HudFixture, OpenBoardPlacesPicturesOfKombiMissions) {
     EXPECT_DOUBLE_EQ(hud->board_rect().size.y, 2 * 46 + 28);
     EXPECT_EQ(hud->board_button()->rect(), hud->board_rect());
     EXPECT_DOUBLE_EQ(hud->board_bottom(), 62 + 2 * 46 + 28);
+    const engine::Rect2 laid_out = hud->board_rect();
+    const Vec2 picture_at = rows[0][0]->position();
+    draw();
+    EXPECT_EQ(hud->board_rect(), laid_out);
+    EXPECT_EQ(rows[0][0]->position(), picture_at);
 
     hud->set_missions(Value::array({mission("g", "grade")}));
-    draw();
     EXPECT_DOUBLE_EQ(hud->board_rect().size.y, 32 + 28);
     frames(1);  // the old pictures are freed at the end of the frame
     EXPECT_EQ(hud->mission_pictures().size(), 1u);
@@ -217,7 +221,6 @@ TEST_F(HudFixture, BoardTapFoldsItAndSavesTheFlag) {
     EXPECT_FALSE(hud->board_open());
     EXPECT_FALSE(engine::as_bool(welt.daten()[HUD::SAVE_KEY], true));
     EXPECT_TRUE(welt.save_file_exists());
-    draw();
     EXPECT_FALSE(hud->mission_pictures()[0][0]->is_visible());
     EXPECT_DOUBLE_EQ(hud->board_rect().size.y, 44);
 }
