@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 
 #include "core/Registry.h"
 #include "core/SaveSystem.h"
@@ -34,7 +33,7 @@ double strength(const char* key) {
 }
 
 AudioDirector::Draw default_draw() {
-    auto rng = std::make_shared<engine::Rng>(std::random_device{}());
+    auto rng = std::make_shared<engine::Rng>(engine::Rng::random_seed());
     return [rng](int n) { return static_cast<int>(rng->randi_range(0, n - 1)); };
 }
 

@@ -17,6 +17,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "progression/Erfolge.h"
+#include "progression/Ganzzahl.h"
 
 namespace glimmaro {
 
@@ -203,7 +204,8 @@ void Bestenliste::krone_eintragen(const std::string& saison_id, std::int64_t ran
     record["ausgewertet"][saison_id] = rang;
     const std::string bild = krone_fuer(rang);
     if (!bild.empty()) {
-        record["kronen"][bild] = engine::as_int(engine::member(record["kronen"], bild), 0) + 1;
+        record["kronen"][bild] =
+            Ganzzahl::summe(engine::as_int(engine::member(record["kronen"], bild), 0), 1);
         record["zu_zeigen"].push_back(Value{{"saison", saison_id}, {"rang", rang}});
         if (options_.bild_freischalten)
             options_.bild_freischalten(bild);

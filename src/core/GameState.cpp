@@ -27,14 +27,6 @@ using engine::Value;
 
 namespace {
 
-bool contains(const Value& list, const std::string& id) {
-    for (const Value& v : engine::as_list(list)) {
-        if (v.is_string() && v.get<std::string>() == id)
-            return true;
-    }
-    return false;
-}
-
 GameState::Ids text_list(const Value& list) {
     GameState::Ids ids;
     for (const Value& v : engine::as_list(list)) {
@@ -44,13 +36,8 @@ GameState::Ids text_list(const Value& list) {
     return ids;
 }
 
-std::int64_t int_of(const Value& dict, const char* key, std::int64_t fallback = 0) {
-    return engine::as_int(engine::member(dict, key), fallback);
-}
-
-std::string text_of(const Value& dict, const char* key) {
-    return engine::as_text(engine::member(dict, key), "");
-}
+using engine::int_of;
+using engine::text_of;
 
 // Expiry for sorting: -1 (never) counts as infinitely late.
 double sort_expiry(const Value& item) {
@@ -128,10 +115,7 @@ std::string GameState::heute() const {
 }
 
 std::string GameState::tag_von(const engine::Clock& clock) {
-    const engine::LocalDate d = clock.local_date();
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return buf;
+    return AuftragRunden::tag_schluessel(clock.local_date());
 }
 
 const engine::Clock& GameState::uhr() {
@@ -185,7 +169,7 @@ Value& GameState::world_record(const std::string& world_id) {
     Value& worlds = dict_key("worlds");
     Value& record = worlds[world_id];
     if (!record.is_object())
-        record = Value{{"stars", 0}, {"best_points", 0}, {"species_photographed", Value::array()}};
+        record = AuftragRunden::leerer_level();
     return record;
 }
 
@@ -239,7 +223,7 @@ bool GameState::record_photo(const std::string& fish_id, double quality,
     Value& species = record["species_photographed"];
     if (!species.is_array())
         species = Value::array();
-    if (!contains(species, fish_id))
+    if (!engine::list_holds(species, fish_id))
         species.push_back(fish_id);
     return is_new;
 }
@@ -264,7 +248,7 @@ Value GameState::world_progress(const std::string& world_id) const {
     const Value& record = engine::member(engine::member(doc(), "worlds"), world_id);
     if (record.is_object())
         return record;
-    return Value{{"stars", 0}, {"best_points", 0}, {"species_photographed", Value::array()}};
+    return AuftragRunden::leerer_level();
 }
 
 int GameState::prisma_stufe(const std::string& world_id) const {
@@ -552,7 +536,7 @@ int GameState::award_prisma_for_phantom(const std::string& phantom_id, double ro
     if (!meta["first_worlds"].is_array())
         meta["first_worlds"] = Value::array();
     bool due = false;
-    if (!contains(meta["first_worlds"], phantom_id)) {
+    if (!engine::list_holds(meta["first_worlds"], phantom_id)) {
         meta["first_worlds"].push_back(phantom_id);
         due = true;
     } else {
@@ -785,7 +769,7 @@ GameState::Ids GameState::deko_besitz() const {
 }
 
 bool GameState::hat_deko(const std::string& stueck_id) const {
-    return contains(engine::member(doc(), "deko_besitz"), stueck_id);
+    return engine::list_holds(engine::member(doc(), "deko_besitz"), stueck_id);
 }
 
 bool GameState::deko_freischaltbar(const std::string& stueck_id) const {
@@ -835,7 +819,7 @@ std::string GameState::deko_steht_auf(const std::string& stueck_id) const {
 
 bool GameState::hat_stil(const std::string& stil_id) const {
     return stil_id.empty() || stil_id == "standard" ||
-           contains(engine::member(doc(), "stile_besitz"), stil_id);
+           engine::list_holds(engine::member(doc(), "stile_besitz"), stil_id);
 }
 
 bool GameState::stil_freischaltbar(const std::string& stil_id) const {

@@ -7,6 +7,7 @@
 
 #include "engine/io/ConfigFile.h"
 #include "engine/io/Files.h"
+#include "progression/Ganzzahl.h"
 
 namespace glimmaro {
 
@@ -112,7 +113,7 @@ void Leistung::auswerten(double bilder_je_sekunde) {
     std::int64_t count = 1;
     if (auto cfg = read_valid_file()) {
         best = std::max(best, engine::as_real(cfg->get(kSection, "bilder_je_sekunde", 0.0), 0.0));
-        count = engine::as_int(cfg->get(kSection, "messungen", 1), 1) + 1;
+        count = Ganzzahl::summe(engine::as_int(cfg->get(kSection, "messungen", 1), 1), 1);
     }
     const auto window_w = static_cast<std::int64_t>(window.x);
     const auto window_h = static_cast<std::int64_t>(window.y);

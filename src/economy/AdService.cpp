@@ -10,6 +10,7 @@
 #include "core/SaveSystem.h"
 #include "economy/WerbeSdk.h"
 #include "engine/io/Value.h"
+#include "progression/Ganzzahl.h"
 #include "ui/services/VideoHinweis.h"
 
 namespace glimmaro {
@@ -161,7 +162,8 @@ std::int64_t AdService::gutschreiben(const std::string& ort) {
         w["datum"] = tag;
         w["videos"] = 0;
     }
-    w["videos"] = std::max<std::int64_t>(0, engine::as_int(engine::member(w, "videos"), 0)) + 1;
+    w["videos"] = Ganzzahl::summe(
+        std::max<std::int64_t>(0, engine::as_int(engine::member(w, "videos"), 0)), 1);
     VideoHinweis::video_gesehen();
 
     std::int64_t booster = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/SceneTreeTimer.h"
 #include "platform/StoreReview.h"
+#include "progression/Ganzzahl.h"
 
 namespace glimmaro {
 
@@ -62,8 +63,8 @@ bool Bewertung::nach_tauchgang(const Value& ergebnis, double jetzt) {
         erster = jetzt;
         r["erster"] = jetzt;
     }
-    const std::int64_t tauchgaenge =
-        std::max<std::int64_t>(0, engine::as_int(engine::member(r, "tauchgaenge"), 0)) + 1;
+    const std::int64_t tauchgaenge = Ganzzahl::summe(
+        std::max<std::int64_t>(0, engine::as_int(engine::member(r, "tauchgaenge"), 0)), 1);
     r["tauchgaenge"] = tauchgaenge;
     const Value gefragt_liste = r["gefragt"];
     zurueckschreiben(std::move(r));

@@ -22,13 +22,8 @@ namespace {
 
 constexpr std::int64_t kTag = 86400;
 
-std::int64_t int_of(const Value& dict, const char* key, std::int64_t fallback = 0) {
-    return engine::as_int(engine::member(dict, key), fallback);
-}
-
-std::string text_of(const Value& dict, const char* key) {
-    return engine::as_text(engine::member(dict, key), "");
-}
+using engine::int_of;
+using engine::text_of;
 
 std::string marke(std::int64_t nummer, const std::string& bahn) {
     return std::to_string(nummer) + ":" + bahn;

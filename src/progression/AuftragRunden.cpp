@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "progression/AuftragGenerator.h"
+#include "progression/Ganzzahl.h"
 
 namespace glimmaro {
 
@@ -13,13 +14,6 @@ using engine::as_int;
 using engine::as_text;
 using engine::member;
 using engine::Value;
-
-bool enthaelt(const Value& liste, const std::string& id) {
-    for (const auto& v : engine::as_list(liste))
-        if (v.is_string() && v.get<std::string>() == id)
-            return true;
-    return false;
-}
 
 Value& dict_unter(Value& eltern, const char* key) {
     Value& v = eltern[key];
@@ -42,6 +36,10 @@ const char* zeit_key(const std::string& art) {
 }  // namespace
 
 AuftragRunden::AuftragRunden(Umgebung umgebung) : _u(std::move(umgebung)) {}
+
+Value AuftragRunden::leerer_level() {
+    return Value{{"stars", 0}, {"best_points", 0}, {"species_photographed", Value::array()}};
+}
 
 std::string AuftragRunden::tag_schluessel(const engine::LocalDate& datum) {
     char text[32];
@@ -81,7 +79,7 @@ Value& AuftragRunden::_welt_record(const std::string& world_id) {
     Value& worlds = dict_unter(_u.dokument(), "worlds");
     Value& record = worlds[world_id];
     if (!record.is_object())
-        record = Value{{"stars", 0}, {"best_points", 0}, {"species_photographed", Value::array()}};
+        record = leerer_level();
     return record;
 }
 
@@ -90,12 +88,12 @@ void AuftragRunden::_zaehlen() {
     if (!doc["statistik"].is_object())
         doc["statistik"] = Value{{"tauchgaenge", 0}};
     Value& statistik = doc["statistik"];
-    statistik["auftraege"] = as_int(member(statistik, "auftraege"), 0) + 1;
+    statistik["auftraege"] = Ganzzahl::summe(as_int(member(statistik, "auftraege"), 0), 1);
 }
 
 void AuftragRunden::mark_mission_done(const std::string& world_id, const std::string& mission_id) {
     Value& done = liste_unter(_welt_record(world_id), "missions_done");
-    if (enthaelt(done, mission_id))
+    if (engine::list_holds(done, mission_id))
         return;
     done.push_back(mission_id);
     _zaehlen();
@@ -107,7 +105,7 @@ bool AuftragRunden::auftrag_runde_pruefen(const std::string& world_id) {
         return false;
     const Value done = missions_done(world_id);
     for (const auto& m : missions)
-        if (!enthaelt(done, as_text(member(m, "id"))))
+        if (!engine::list_holds(done, as_text(member(m, "id"))))
             return false;
     Value& record = _welt_record(world_id);
     record["auftrag_runde"] = auftrag_runde(world_id) + 1;
@@ -151,7 +149,7 @@ Value AuftragRunden::zeitauftraege(const std::string& art) {
         Value kopie = m;
         const std::string id = as_text(member(m, "id"));
         kopie["progress"] = as_int(member(stand["fortschritt"], id), 0);
-        kopie["done"] = enthaelt(stand["erledigt"], id);
+        kopie["done"] = engine::list_holds(stand["erledigt"], id);
         out.push_back(std::move(kopie));
     }
     return out;
@@ -172,7 +170,7 @@ void AuftragRunden::zeitauftrag_merken(const std::string& art, const std::string
                                        std::int64_t stand_wert, bool fertig) {
     Value& stand = _zeit_stand(art);
     stand["fortschritt"][kennung] = stand_wert;
-    if (fertig && !enthaelt(stand["erledigt"], kennung)) {
+    if (fertig && !engine::list_holds(stand["erledigt"], kennung)) {
         stand["erledigt"].push_back(kennung);
         _zaehlen();
     }

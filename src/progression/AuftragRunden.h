@@ -31,6 +31,8 @@ public:
 
     // Day key "2026-12-25" and week key "2026-W06" of a local date.
     static std::string tag_schluessel(const engine::LocalDate& datum);
+    // A level's record in the save's "worlds" before anything was booked.
+    static engine::Value leerer_level();
     static std::string wochen_schluessel(const engine::LocalDate& datum);
 
     int auftrag_runde(const std::string& world_id) const;

@@ -61,11 +61,6 @@ std::string id_von(const Value& abzeichen) {
     return as_text(member(abzeichen, "id"));
 }
 
-bool enthaelt(const Value& liste, const std::string& id) {
-    return std::any_of(liste.begin(), liste.end(),
-                       [&](const Value& v) { return v.is_string() && v.get<std::string>() == id; });
-}
-
 Value fortschritt(std::int64_t jetzt, std::int64_t ziel) {
     return {{"jetzt", jetzt}, {"ziel", std::max<std::int64_t>(1, ziel)}};
 }
@@ -272,7 +267,7 @@ Value Erfolge::neu_erreichte() {
     Value neu = Value::array();
     for (const auto& a : alle()) {
         const std::string id = id_von(a);
-        if (enthaelt(gefeiert, id) || !erreicht(a))
+        if (engine::list_holds(gefeiert, id) || !erreicht(a))
             continue;
         neu.push_back(a);
         gefeiert.push_back(id);
@@ -436,13 +431,13 @@ Value Erfolge::sandbank() {
 }
 
 bool Erfolge::ist_liebling(const Value& abzeichen) {
-    return enthaelt(liebling_ids(), id_von(abzeichen));
+    return engine::list_holds(liebling_ids(), id_von(abzeichen));
 }
 
 bool Erfolge::liebling_umschalten(const Value& abzeichen) {
     const std::string id = id_von(abzeichen);
     Value liste = liebling_ids();
-    if (enthaelt(liste, id)) {
+    if (engine::list_holds(liste, id)) {
         liste.erase(std::remove(liste.begin(), liste.end(), Value(id)), liste.end());
         liebling_ids_setzen(std::move(liste));
         return false;

@@ -5,6 +5,7 @@
 
 #include "content/Rarity.h"
 #include "engine/io/Translations.h"
+#include "progression/Ganzzahl.h"
 #include "progression/PhotoGrade.h"
 
 namespace glimmaro {
@@ -57,13 +58,6 @@ std::vector<std::string> genannte(const Value& mission) {
     return ids;
 }
 
-bool enthaelt(const Value& liste, const std::string& id) {
-    for (const auto& v : engine::as_list(liste))
-        if (v.is_string() && v.get<std::string>() == id)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 MissionTracker::MissionTracker() : MissionTracker(AuftragInhalt::aus_content_db()) {}
@@ -77,7 +71,7 @@ void MissionTracker::setup(const Value& world_missions, const Value& done_ids, c
         if (!m.is_object())
             continue;
         const std::string id = as_text(member(m, "id"));
-        if (enthaelt(done_ids, id))
+        if (engine::list_holds(done_ids, id))
             continue;
         Value kopie = m;
         kopie["progress"] = as_int(member(stand, id), 0);
@@ -96,7 +90,7 @@ Value MissionTracker::on_photo(const Value& result) {
     for (auto& m : _missions) {
         if (engine::as_bool(m["done"]))
             continue;
-        const std::int64_t progress = as_int(m["progress"]) + _credit(m, result);
+        const std::int64_t progress = Ganzzahl::summe(as_int(m["progress"]), _credit(m, result));
         m["progress"] = progress;
         if (progress >= count_of(m)) {
             m["done"] = true;

@@ -19,10 +19,6 @@ std::shared_ptr<const FishSpecies> lookup(const std::string& id) {
     return db == nullptr ? nullptr : db->fish(id);
 }
 
-bool contains(const StarCalculator::Ids& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 std::int64_t rounded(double v) {
     return Ganzzahl::runden(v);
 }
@@ -32,7 +28,8 @@ bool all_photographed(const WorldData& world, const StarCalculator::Ids& raritie
                       const StarCalculator::Ids& photographed) {
     for (const std::string& id : world.fish_ids()) {
         const auto species = lookup(id);
-        if (species && contains(rarities, species->rarity) && !contains(photographed, id))
+        if (species && std::ranges::find(rarities, species->rarity) != rarities.end() &&
+            std::ranges::find(photographed, id) == photographed.end())
             return false;
     }
     return true;
@@ -94,7 +91,7 @@ int StarCalculator::prisma_stufe(const WorldData* world, std::int64_t best_point
     if (stars < 2 || !all_photographed(*world, stufen_fuer_prisma(2), photographed))
         return 1;
     if (stars < 3 || world->phantom_fish_id.empty() ||
-        !contains(photographed, world->phantom_fish_id))
+        std::ranges::find(photographed, world->phantom_fish_id) == photographed.end())
         return 2;
     return 3;
 }
@@ -150,11 +147,12 @@ std::vector<std::shared_ptr<const FishSpecies>> StarCalculator::fehlende_arten(
     Ids listed;
     for (const std::string& id : world->fish_ids()) {
         // A species in two spawn rows is still one missing species.
-        if (contains(listed, id))
+        if (std::ranges::find(listed, id) != listed.end())
             continue;
         listed.push_back(id);
         const auto species = lookup(id);
-        if (species && contains(rarities, species->rarity) && !contains(photographed, id))
+        if (species && std::ranges::find(rarities, species->rarity) != rarities.end() &&
+            std::ranges::find(photographed, id) == photographed.end())
             missing.push_back(species);
     }
     return missing;

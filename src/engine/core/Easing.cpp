@@ -8,7 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // The classic overshoot of about 10 %.
 constexpr double kBack = 1.70158;
 
@@ -18,7 +17,7 @@ double ease_in(double t, Trans trans) {
         case Trans::Linear:
             return t;
         case Trans::Sine:
-            return 1.0 - std::cos(t * kPi / 2.0);
+            return 1.0 - std::cos(t * std::numbers::pi / 2.0);
         case Trans::Quad:
             return t * t;
         case Trans::Cubic:
@@ -37,7 +36,8 @@ double ease_in(double t, Trans trans) {
             if (t <= 0.0 || t >= 1.0) {
                 return t <= 0.0 ? 0.0 : 1.0;
             }
-            return -std::pow(2.0, 10.0 * (t - 1.0)) * std::sin((t - 1.075) * (2.0 * kPi) / 0.3);
+            return -std::pow(2.0, 10.0 * (t - 1.0)) *
+                   std::sin((t - 1.075) * (2.0 * std::numbers::pi) / 0.3);
         case Trans::Bounce: {
             // Bounce is defined most naturally as "out"; mirror it.
             double u = 1.0 - t;

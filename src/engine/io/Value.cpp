@@ -78,6 +78,23 @@ bool has_member(const Value& v, std::string_view key) {
     return v.is_object() && v.find(key) != v.end();
 }
 
+std::int64_t int_of(const Value& dict, std::string_view key, std::int64_t fallback) {
+    return as_int(member(dict, key), fallback);
+}
+
+std::string text_of(const Value& dict, std::string_view key, const std::string& fallback) {
+    return as_text(member(dict, key), fallback);
+}
+
+bool list_holds(const Value& list, std::string_view text) {
+    for (const Value& v : as_list(list)) {
+        if (v.is_string() && v.get_ref<const std::string&>() == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool values_equal(const Value& a, const Value& b) {
     if (a.is_number() && b.is_number()) {
         if (a.is_number_integer() && b.is_number_integer())

@@ -33,6 +33,11 @@ bool is_number(const Value& v);
 // lacks the key. Never inserts.
 const Value& member(const Value& v, std::string_view key);
 bool has_member(const Value& v, std::string_view key);
+// A member read as an integer or a text, with the caller's default.
+std::int64_t int_of(const Value& dict, std::string_view key, std::int64_t fallback = 0);
+std::string text_of(const Value& dict, std::string_view key, const std::string& fallback = "");
+// Whether the list (anything else counts as empty) holds the text.
+bool list_holds(const Value& list, std::string_view text);
 
 // Equality that treats 12 and 12.0 alike, recursively.
 bool values_equal(const Value& a, const Value& b);

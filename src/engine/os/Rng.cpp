@@ -1,9 +1,16 @@
 #include "engine/os/Rng.h"
 
+#include <random>
+
 #include <cmath>
 #include <numbers>
 
 namespace engine {
+
+std::uint64_t Rng::random_seed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
 
 void Rng::seed(std::uint64_t seed_value, std::uint64_t stream) {
     state_ = 0;

@@ -25,6 +25,10 @@ public:
     Rng() { seed(kDefaultSeed); }
     explicit Rng(std::uint64_t seed_value) { seed(seed_value); }
 
+    // 64 bits from the system's entropy source, for sequences that should
+    // differ every time (the one place the game draws from it).
+    static std::uint64_t random_seed();
+
     void seed(std::uint64_t seed_value) { seed(seed_value, kStream); }
     // With another stream: seed(42, 54) gives the published PCG32 demo sequence.
     void seed(std::uint64_t seed_value, std::uint64_t stream);

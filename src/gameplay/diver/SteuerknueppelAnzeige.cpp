@@ -1,11 +1,13 @@
 #include "gameplay/diver/SteuerknueppelAnzeige.h"
 
+#include <numbers>
+
 #include "engine/render/DrawList.h"
 
 namespace glimmaro {
 
 namespace {
-constexpr double kTurn = 2 * 3.14159265358979323846;
+constexpr double kTurn = 2 * std::numbers::pi;
 }
 
 void SteuerknueppelAnzeige::zeigen(std::optional<engine::Vec2> anchor, engine::Vec2 stick) {

@@ -1,6 +1,7 @@
 #include "gameplay/diver/Whirlpool.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/SceneTree.h"
 #include "engine/render/DrawList.h"
@@ -11,9 +12,7 @@ namespace glimmaro {
 using engine::Color;
 using engine::Vec2;
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+namespace {}
 
 void Whirlpool::enter_tree() {
     Node2D::enter_tree();
@@ -43,7 +42,7 @@ void Whirlpool::physics_process(double delta) {
 }
 
 Vec2 Whirlpool::arm_point(int arm, double t, double turn) const {
-    double angle = turn + 2 * kPi * arm / ARME + 3.2 * t;
+    double angle = turn + 2 * std::numbers::pi * arm / ARME + 3.2 * t;
     return Vec2::from_angle(angle) * (radius * (0.12 + 0.88 * t));
 }
 
@@ -55,7 +54,7 @@ void Whirlpool::draw(engine::DrawList& list) {
                       .with_alpha(static_cast<float>(0.04 + 0.13 * t));
         list.draw_circle({}, radius * (1 - 0.86 * t), c);
     }
-    list.draw_arc({}, 0.97 * radius, 0, 2 * kPi, 72, schaum.with_alpha(0.26f), 2.5);
+    list.draw_arc({}, 0.97 * radius, 0, 2 * std::numbers::pi, 72, schaum.with_alpha(0.26f), 2.5);
     const double turn = 1.2 * spin_;
     for (int a = 0; a < ARME; ++a) {
         for (int k = 0; k < GLIEDER; ++k) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/SceneTree.h"
 #include "engine/os/StableHash.h"
@@ -19,7 +20,6 @@
 namespace glimmaro {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kExpiryMargin = 400.0;
 constexpr double kSchoolReach = 300.0;
 
@@ -84,7 +84,7 @@ void Fish::setup(std::shared_ptr<const FishSpecies> species_record, const engine
     depth_layer = depth;
     rng_ = &rng;
     variant = variant_id;
-    phase_ = rng.randf_range(0.0, 2.0 * kPi);
+    phase_ = rng.randf_range(0.0, 2.0 * std::numbers::pi);
     brain = std::make_unique<FishBrain>(species->behavior, species->swim_speed, rng);
     brain->quirk = species->quirk;
     brain->hides = species->hides;
@@ -210,7 +210,8 @@ void Fish::update_picture() {
         return;
     }
     if (picture_ == nullptr) {
-        auto picture = std::make_unique<KoerperBild>(rng_->randf_range(0.0, 2.0 * kPi));
+        auto picture =
+            std::make_unique<KoerperBild>(rng_->randf_range(0.0, 2.0 * std::numbers::pi));
         if (klein) {
             if (auto small = species->vorschau()) {
                 picture->textur = engine::Texture::from_image(*small);

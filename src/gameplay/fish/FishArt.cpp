@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "content/FishSpecies.h"
 #include "engine/os/Rng.h"
@@ -14,8 +15,6 @@ using engine::DrawList;
 using engine::Vec2;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 Color at_alpha(const Color& c, double a) {
     return c.with_alpha(static_cast<float>(a));
@@ -75,7 +74,7 @@ void FishArt::draw_belly(DrawList& c, double length, double h, const Color& colo
     double half = length / 2.0;
     std::vector<Vec2> pts;
     for (int i = 0; i <= 12; ++i) {
-        double th = kPi * i / 12.0;
+        double th = std::numbers::pi * i / 12.0;
         double u = std::cos(th);
         pts.push_back({0.92 * half * u, 0.42 * h * std::sin(th) * taper_of(u, 0.42) + 0.06 * h});
     }
@@ -101,7 +100,7 @@ void FishArt::draw_fish(DrawList& c, const Params& p) {
                    p.mark_color);
     std::vector<Vec2> body;
     for (int i = 0; i < 24; ++i) {
-        double th = 2 * kPi * i / 24.0;
+        double th = 2 * std::numbers::pi * i / 24.0;
         double u = std::cos(th);
         body.push_back({half * u, (H / 2) * std::sin(th) * taper_of(u, 0.42) * (1 - 0.18 * u)});
     }
@@ -163,7 +162,7 @@ void FishArt::draw_shark(DrawList& c, const Params& p, bool hammer) {
                    fin);
     std::vector<Vec2> body;
     for (int i = 0; i < 24; ++i) {
-        double th = 2 * kPi * i / 24.0;
+        double th = 2 * std::numbers::pi * i / 24.0;
         double u = std::cos(th);
         double front = std::max(0.0, u);
         double nose = 1 - 0.3 * front * front;
@@ -208,8 +207,9 @@ void FishArt::draw_eel(DrawList& c, const Params& p) {
     for (int i = 0; i <= 20; ++i) {
         double t = i / 20.0;
         Vec2 s{half - L * t, std::sin(p.phase + 4.5 * t) * 1.1 * H * t};
-        double thick = (H / 2) * (1 - 0.7 * t) *
-                       (0.35 + 0.65 * std::sin(0.5 * kPi * std::min(2.2 * t, 1.0) + 0.4));
+        double thick =
+            (H / 2) * (1 - 0.7 * t) *
+            (0.35 + 0.65 * std::sin(0.5 * std::numbers::pi * std::min(2.2 * t, 1.0) + 0.4));
         spine.push_back(s);
         upper.push_back(s - Vec2{0, thick});
         lower.push_back(s + Vec2{0, thick});
@@ -241,12 +241,12 @@ void FishArt::draw_ray(DrawList& c, const Params& p) {
     std::vector<Vec2> outline;
     for (int i = 0; i <= 14; ++i) {
         double t = i / 14.0;
-        double spread = std::sin(kPi * std::pow(t, 0.8));
+        double spread = std::sin(std::numbers::pi * std::pow(t, 0.8));
         outline.push_back({half - 0.95 * L * t, -(H / 2) * spread - flap * spread});
     }
     for (int i = 14; i >= 0; --i) {
         double t = i / 14.0;
-        double spread = std::sin(kPi * std::pow(t, 0.8));
+        double spread = std::sin(std::numbers::pi * std::pow(t, 0.8));
         outline.push_back({half - 0.95 * L * t, (H / 2) * spread + flap * spread});
     }
     c.draw_line({-0.9 * half, 0}, {-1.7 * half, std::sin(0.7 * p.phase) * 0.2 * H},
@@ -280,12 +280,12 @@ void FishArt::draw_jellyfish(DrawList& c, const Params& p) {
     }
     std::vector<Vec2> bell;
     for (int i = 0; i <= 20; ++i) {
-        double a = kPi + kPi * i / 20.0;
+        double a = std::numbers::pi + std::numbers::pi * i / 20.0;
         bell.push_back({w * std::cos(a), b * std::sin(a)});
     }
     for (int i = 0; i <= 7; ++i) {
         double t = i / 7.0;
-        bell.push_back({w - 2 * w * t, std::sin(4 * kPi * t) * 0.12 * b + 0.14 * b});
+        bell.push_back({w - 2 * w * t, std::sin(4 * std::numbers::pi * t) * 0.12 * b + 0.14 * b});
     }
     c.draw_polygon(bell, at_alpha(p.body_color, s));
     c.draw_circle({-0.2 * w, -0.35 * b}, 0.3 * w, Color(1, 1, 1, static_cast<float>(s * 0.45)));
@@ -322,7 +322,7 @@ void FishArt::draw_crab(DrawList& c, const Params& p) {
     }
     std::vector<Vec2> body;
     for (int i = 0; i < 22; ++i) {
-        double th = 2 * kPi * i / 22.0;
+        double th = 2 * std::numbers::pi * i / 22.0;
         double sn = std::sin(th);
         body.push_back({half * std::cos(th), shell * sn * (sn < 0 ? 0.85 : 1.0)});
     }

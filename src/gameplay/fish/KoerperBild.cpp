@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <utility>
 
 #include "engine/render/DrawList.h"
@@ -50,7 +51,7 @@ const std::vector<std::uint32_t>& KoerperBild::triangles(int columns, int rows) 
 }
 
 double KoerperBild::advance_phase(double phase, double delta, double frequency) {
-    constexpr double kTurn = 2.0 * 3.14159265358979323846;
+    constexpr double kTurn = 2.0 * std::numbers::pi;
     double next = phase + delta * kTurn * frequency;
     if (next >= SpriteSchwimmen::kPhasePeriod || next < 0.0) {
         next -= SpriteSchwimmen::kPhasePeriod * std::floor(next / SpriteSchwimmen::kPhasePeriod);

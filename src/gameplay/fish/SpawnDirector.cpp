@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <random>
 
 #include "content/ContentDB.h"
 #include "core/AudioDirector.h"
@@ -55,9 +54,7 @@ void SpawnDirector::configure(std::shared_ptr<const WorldData> world, const engi
     world_ = std::move(world);
     bounds_ = bounds;
     layers_ = std::move(layers);
-    rng_.seed(seed_value != 0
-                  ? seed_value
-                  : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+    rng_.seed(seed_value != 0 ? seed_value : engine::Rng::random_seed());
     placement_ = std::make_unique<SpawnPlacement>(bounds_, rng_);
 }
 

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "content/FishSpecies.h"
 
 namespace glimmaro {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 const std::array<SpriteSchwimmen::Art, 11>& arten() {
     static const std::array<SpriteSchwimmen::Art, 11> rows = {{
@@ -41,9 +40,9 @@ double step(double a, double b, double x) {
 double pulse(double x) {
     double f = x - std::floor(x);
     if (f < 0.32) {
-        return std::sin(f / 0.32 * kPi / 2);
+        return std::sin(f / 0.32 * std::numbers::pi / 2);
     }
-    return std::cos((f - 0.32) / 0.68 * kPi / 2);
+    return std::cos((f - 0.32) / 0.68 * std::numbers::pi / 2);
 }
 
 }  // namespace
@@ -80,13 +79,14 @@ engine::Vec2 SpriteSchwimmen::verschiebung(const Art& b, double u, double v, dou
     const double k = b.schaerfe;
     const double w = b.wellen;
     const double s = std::clamp(1.0 - u, 0.0, 1.0);
-    const double wave = phi - 2 * kPi * w * s;
-    const double psi = phi - 0.85 * 2 * kPi * w;
+    const double wave = phi - 2 * std::numbers::pi * w * s;
+    const double psi = phi - 0.85 * 2 * std::numbers::pi * w;
     auto fin_pitch = [&](double start, double amount) {
         if (s <= start) {
             return 0.0;
         }
-        return amount * std::clamp((s - start) / (1 - start), 0.0, 1.0) * std::sin(wave - kPi / 2);
+        return amount * std::clamp((s - start) / (1 - start), 0.0, 1.0) *
+               std::sin(wave - std::numbers::pi / 2);
     };
     auto fin_across = [&](double start, double amount) {
         if (s <= start) {
@@ -100,25 +100,26 @@ engine::Vec2 SpriteSchwimmen::verschiebung(const Art& b, double u, double v, dou
         case 0:
             return {0.35 * st * sk * std::sin(wave) - 0.08 * st * (1 - s) * std::sin(phi) +
                         fin_pitch(0.78, 0.2 * st) + fin_across(0.78, 0.075),
-                    0.1 * st * sk * std::sin(wave - kPi / 2)};
+                    0.1 * st * sk * std::sin(wave - std::numbers::pi / 2)};
         case 1:
             return {0.55 * st * (0.28 + 0.72 * sk) * std::sin(wave) + fin_across(0.72, 0.05), 0.0};
         case 2: {
             double h = step(0.4, 1.0, s);
             return {0.55 * st * h * sk * std::sin(wave) + fin_pitch(0.8, 0.3 * st) +
                         fin_across(0.8, 0.1),
-                    0.1 * st * h * sk * std::sin(wave - kPi / 2) + 0.14 * st * std::sin(phi / 2)};
+                    0.1 * st * h * sk * std::sin(wave - std::numbers::pi / 2) +
+                        0.14 * st * std::sin(phi / 2)};
         }
         case 3:
             return {0.0, st * (0.15 + 0.85 * sk) * std::sin(wave) +
                              0.35 * st * (0.5 - u) * std::sin(psi) + fin_pitch(0.7, 0.8 * st)};
         case 4: {
             double g = std::clamp(2 * std::fabs(u - 0.5), 0.0, 1.0);
-            return {0.0, st * std::pow(g, k) * std::sin(phi - 2 * kPi * w * g) +
+            return {0.0, st * std::pow(g, k) * std::sin(phi - 2 * std::numbers::pi * w * g) +
                              0.18 * st * std::sin(phi + 0.6)};
         }
         case 5: {
-            double tau = phi / (2 * kPi);
+            double tau = phi / (2 * std::numbers::pi);
             double p = pulse(tau);
             double bell = step(0.55, 0.0, v);
             double strands = step(0.45, 1.0, v);
@@ -130,7 +131,7 @@ engine::Vec2 SpriteSchwimmen::verschiebung(const Art& b, double u, double v, dou
             double arm = step(0.42, 1.0, v);
             double mantle = step(0.52, 0.0, v);
             double breath = std::sin(phi / 2);
-            return {0.8 * st * arm * std::sin(phi - 2 * kPi * w * arm) -
+            return {0.8 * st * arm * std::sin(phi - 2 * std::numbers::pi * w * arm) -
                         (u - 0.5) * 0.09 * breath * mantle,
                     0.35 * st * arm * std::sin(0.6 * phi + 1.8 * arm) +
                         0.25 * st * std::sin(0.45 * phi) + (0.45 - v) * 0.1 * breath * mantle};
@@ -141,7 +142,7 @@ engine::Vec2 SpriteSchwimmen::verschiebung(const Art& b, double u, double v, dou
         }
         case 9: {
             double fins = step(0.52, 1.0, v);
-            return {0.35 * st * fins * std::sin(phi - kPi / 2),
+            return {0.35 * st * fins * std::sin(phi - std::numbers::pi / 2),
                     st * fins * std::sin(phi) + 0.08 * st * std::sin(phi)};
         }
         default: {

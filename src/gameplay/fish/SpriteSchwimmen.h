@@ -1,5 +1,6 @@
 #pragma once
 
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,7 @@ public:
 
     // A phase span after which every swim function repeats (their slowest
     // terms run at 0.4, 0.45, 0.5 and 0.6 of the beat): 20 turns.
-    static constexpr double kPhasePeriod = 40.0 * 3.14159265358979323846;
+    static constexpr double kPhasePeriod = 40.0 * std::numbers::pi;
 };
 
 }  // namespace glimmaro

@@ -1,15 +1,13 @@
 #include "gameplay/world/AmbientSchool.h"
 
 #include <cmath>
-#include <random>
+#include <numbers>
 
 #include "engine/render/DrawList.h"
 
 namespace glimmaro {
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+namespace {}
 
 void AmbientSchool::enter_tree() {
     Node2D::enter_tree();
@@ -17,14 +15,14 @@ void AmbientSchool::enter_tree() {
         return;
     }
     entered_ = true;
-    rng_.seed(std::random_device{}());
+    rng_.seed(engine::Rng::random_seed());
     direction_ = rng_.randf() < 0.5 ? 1.0 : -1.0;
-    school_phase_ = rng_.randf() * 2 * kPi;
+    school_phase_ = rng_.randf() * 2 * std::numbers::pi;
     for (int i = 0; i < fish_count; ++i) {
         Member m;
         m.offset.x = rng_.randf_range(-90, 90);
         m.offset.y = rng_.randf_range(-36, 36);
-        m.phase = rng_.randf() * 2 * kPi;
+        m.phase = rng_.randf() * 2 * std::numbers::pi;
         members_.push_back(m);
     }
 }

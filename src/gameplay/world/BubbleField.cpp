@@ -1,15 +1,13 @@
 #include "gameplay/world/BubbleField.h"
 
 #include <cmath>
-#include <random>
+#include <numbers>
 
 #include "engine/render/DrawList.h"
 
 namespace glimmaro {
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+namespace {}
 
 void BubbleField::enter_tree() {
     Node2D::enter_tree();
@@ -17,7 +15,7 @@ void BubbleField::enter_tree() {
         return;
     }
     entered_ = true;
-    rng_.seed(std::random_device{}());
+    rng_.seed(engine::Rng::random_seed());
     for (int i = 0; i < count; ++i) {
         bubbles_.push_back(make(true));
     }
@@ -29,7 +27,7 @@ BubbleField::Bubble BubbleField::make(bool anywhere) {
     b.at.y = anywhere ? rng_.randf_range(bounds.position.y, bounds.end().y) : bounds.end().y;
     b.radius = rng_.randf_range(2.0, 5.5);
     b.speed = rng_.randf_range(26, 60);
-    b.wobble = rng_.randf() * 2 * kPi;
+    b.wobble = rng_.randf() * 2 * std::numbers::pi;
     return b;
 }
 
@@ -53,7 +51,7 @@ void BubbleField::draw(engine::DrawList& list) {
     const engine::Color ring(0.85f, 0.96f, 1.0f, 0.5f);
     const engine::Color shine(1, 1, 1, 0.55f);
     for (const Bubble& b : bubbles_) {
-        list.draw_arc(b.at, b.radius, 0, 2 * kPi, 14, ring, 1.4);
+        list.draw_arc(b.at, b.radius, 0, 2 * std::numbers::pi, 14, ring, 1.4);
         list.draw_circle(b.at + engine::Vec2{-0.3, -0.3} * b.radius, 0.28 * b.radius, shine);
     }
 }

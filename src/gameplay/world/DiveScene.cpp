@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <random>
 
 #include "content/ContentDB.h"
 #include "content/FishSpecies.h"
@@ -35,6 +34,7 @@
 #include "gameplay/world/TauchEnde.h"
 #include "gameplay/world/WorldLayout.h"
 #include "progression/FotoAlbum.h"
+#include "progression/Ganzzahl.h"
 #include "progression/PhotoGrade.h"
 #include "ui/BoosterZaehler.h"
 #include "ui/PauseHalter.h"
@@ -49,11 +49,6 @@ using engine::Vec2;
 namespace {
 
 constexpr int kHudLayer = 10;
-
-std::uint64_t random_seed() {
-    std::random_device device;
-    return (std::uint64_t{device()} << 32) ^ device();
-}
 
 AudioDirector* audio() {
     return Registry::get<AudioDirector>();
@@ -117,7 +112,7 @@ void DiveScene::enter_tree() {
 }
 
 void DiveScene::_build() {
-    rng_.seed(random_seed());
+    rng_.seed(engine::Rng::random_seed());
     GameState* state = Registry::get<GameState>();
     const ContentDB* content = Registry::get<ContentDB>();
     world_id_ = state ? state->current_world_id : "";
@@ -505,7 +500,7 @@ void DiveScene::_book_photo(const Value& result) {
             }
         }
     }
-    total_points_ += engine::as_int(member(result, "total_points"));
+    total_points_ = Ganzzahl::summe(total_points_, engine::as_int(member(result, "total_points")));
     photos_.push_back(result);
     hud_->set_points(total_points_);
     _foto_karte(result);

@@ -1,6 +1,7 @@
 #include "gameplay/world/GroundProp.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/os/Rng.h"
@@ -69,8 +70,8 @@ void GroundProp::draw(engine::DrawList& list) {
             std::vector<Vec2> outline;
             for (int k = 0; k <= 5; ++k) {
                 double t = k * 0.2;
-                outline.push_back({-w / 2 + w * t, -6 - std::sin(3.14159265358979323846 * t) *
-                                                            rng.randf_range(9, 20)});
+                outline.push_back(
+                    {-w / 2 + w * t, -6 - std::sin(std::numbers::pi * t) * rng.randf_range(9, 20)});
             }
             for (int k = 5; k >= 0; --k) {
                 outline.push_back({-w / 2 + w * k * 0.2, -1});

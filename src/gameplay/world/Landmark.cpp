@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/os/StableHash.h"
 #include "engine/physics/Area2D.h"
@@ -18,8 +19,6 @@ using engine::Rect2;
 using engine::Vec2;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct KindSize {
     const char* kind;
@@ -329,7 +328,8 @@ void Landmark::draw_arch(engine::DrawList& list) const {
     for (double s : {-1.0, 1.0}) {
         list.draw_polygon({{130 * s, 0}, {96 * s, -10}, {86 * s, -150}, {122 * s, -160}}, rock);
     }
-    list.draw_arc({0, -140}, 105, kPi + 0.15, 2 * kPi - 0.15, 24, rock, 34);
+    list.draw_arc({0, -140}, 105, std::numbers::pi + 0.15, 2 * std::numbers::pi - 0.15, 24, rock,
+                  34);
     draw_growth(list, {-100, -158}, 3);
     draw_growth(list, {96, -150}, 2);
     draw_growth(list, {0, -238}, 3);
@@ -339,9 +339,9 @@ void Landmark::draw_anchor(engine::DrawList& list) const {
     Color metal = washed(kMetal);
     list.set_transform(Vec2{}, 0.14);
     list.draw_line({0, -20}, {0, -130}, metal, 9);
-    list.draw_arc({0, -140}, 12, 0, 2 * kPi, 16, metal, 6);
+    list.draw_arc({0, -140}, 12, 0, 2 * std::numbers::pi, 16, metal, 6);
     list.draw_line({-34, -112}, {34, -112}, metal, 7);
-    list.draw_arc({0, -52}, 44, 0.15 * kPi, 0.85 * kPi, 20, metal, 9);
+    list.draw_arc({0, -52}, 44, 0.15 * std::numbers::pi, 0.85 * std::numbers::pi, 20, metal, 9);
     for (double s : {-1.0, 1.0}) {
         list.draw_polygon({{44 * s, -38}, {62 * s, -52}, {40 * s, -58}}, metal);
     }
@@ -357,7 +357,7 @@ void Landmark::draw_anchor(engine::DrawList& list) const {
 void Landmark::draw_amphoras(engine::DrawList& list) const {
     draw_amphora(list, {-45, 0}, 0.0, 1.0);
     draw_amphora(list, {20, 0}, 0.0, 0.8);
-    draw_amphora(list, {70, -6}, 0.42 * kPi, 0.9);
+    draw_amphora(list, {70, -6}, 0.42 * std::numbers::pi, 0.9);
     list.reset_transform();
 }
 
@@ -376,8 +376,8 @@ void Landmark::draw_amphora(engine::DrawList& list, Vec2 at, double turn, double
                       washed(kClay));
     Color dark = washed(kClay.darkened(0.25f));
     list.draw_line({-14, -78}, {14, -78}, dark, 3);
-    list.draw_arc({-17, -62}, 9, kPi, 2 * kPi, 10, dark, 3);
-    list.draw_arc({17, -62}, 9, 0, kPi, 10, dark, 3);
+    list.draw_arc({-17, -62}, 9, std::numbers::pi, 2 * std::numbers::pi, 10, dark, 3);
+    list.draw_arc({17, -62}, 9, 0, std::numbers::pi, 10, dark, 3);
 }
 
 }  // namespace glimmaro

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <random>
+#include <numbers>
 
 #include "engine/physics/Area2D.h"
 #include "engine/render/DrawList.h"
@@ -17,8 +17,6 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 std::map<std::string, std::vector<std::string>>& list_cache() {
     // Looked up once per biome and kind for the whole run, empty lists too.
@@ -109,8 +107,8 @@ void Occluder::enter_tree() {
         return;
     }
     entered_ = true;
-    rng_.seed(saat != 0 ? static_cast<std::uint64_t>(saat) : std::random_device{}());
-    phase_ = rng_.randf() * 2 * kPi;
+    rng_.seed(saat != 0 ? static_cast<std::uint64_t>(saat) : engine::Rng::random_seed());
+    phase_ = rng_.randf() * 2 * std::numbers::pi;
     since_update_ = rng_.randf() / WIEGEN_JE_SEKUNDE;
     branch_seed_ = rng_.randi();
     std::vector<std::string> subset = level_subset(picture_list(biome_id, kind), level_nummer);
@@ -290,7 +288,7 @@ void Occluder::draw_rock(engine::DrawList& list) const {
     for (const Tuft& t : tufts_) {
         Color c = washed(t.color);
         for (int j = 0; j < t.blobs; ++j) {
-            double a = kPi + kPi * j / std::max(1, t.blobs - 1);
+            double a = std::numbers::pi + std::numbers::pi * j / std::max(1, t.blobs - 1);
             list.draw_circle(t.base + Vec2{std::cos(a), 0.8 * std::sin(a)} * (0.7 * t.radius),
                              0.55 * t.radius, c);
         }

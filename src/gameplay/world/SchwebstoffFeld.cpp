@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
+#include <numbers>
 
 #include "engine/image/Image.h"
 #include "engine/render/DrawList.h"
@@ -12,8 +12,6 @@
 namespace glimmaro {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 std::shared_ptr<engine::Texture> shared_dot() {
     // Shared while any field lives, so it never outlasts the GL context.
@@ -53,7 +51,7 @@ void SchwebstoffFeld::enter_tree() {
     }
     entered_ = true;
     dot_ = shared_dot();
-    rng_.seed(std::random_device{}());
+    rng_.seed(engine::Rng::random_seed());
     int n = count_for(bounds, dichte, truebung);
     for (int i = 0; i < n; ++i) {
         Particle p;
@@ -62,7 +60,7 @@ void SchwebstoffFeld::enter_tree() {
         p.gross = rng_.randf_range(2.5, 9.0);
         p.tempo = {rng_.randf_range(-7, 7), rng_.randf_range(-4, 2)};
         p.helle = rng_.randf_range(0.16, 0.42);
-        p.takt = rng_.randf() * 2 * kPi;
+        p.takt = rng_.randf() * 2 * std::numbers::pi;
         particles_.push_back(p);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/os/Rng.h"
 #include "engine/render/DrawList.h"
@@ -12,8 +13,6 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double smoothstep(double a, double b, double x) {
     double s = b != a ? std::clamp((x - a) / (b - a), 0.0, 1.0) : (x < a ? 0.0 : 1.0);
@@ -72,7 +71,7 @@ double Seabed::surface_y_at(double x) const {
             break;
         }
         case static_cast<int>(Form::BECKEN):
-            h += 0.95 * A * (1 - std::cos(2 * kPi * (t - 0.5))) / 2 +
+            h += 0.95 * A * (1 - std::cos(2 * std::numbers::pi * (t - 0.5))) / 2 +
                  0.12 * A * std::sin(17 * t + o);
             break;
         case static_cast<int>(Form::NADELN):

@@ -31,7 +31,6 @@
 namespace glimmaro {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr std::int32_t kSpaceKey = ' ';
 constexpr double kSurfaceDiameter = 60.0;
 constexpr double kShutterDiameter = 168.0;
@@ -544,9 +543,14 @@ void HUD::draw_frame(engine::DrawList& list) const {
         Vec2 end_b, leg_b;
     };
     const Corner corners[] = {
-        {{x + r, y + r}, kPi, {x, y + r}, {x, y + r + leg}, {x + r, y}, {x + r + leg, y}},
+        {{x + r, y + r},
+         std::numbers::pi,
+         {x, y + r},
+         {x, y + r + leg},
+         {x + r, y},
+         {x + r + leg, y}},
         {{x + w - r, y + r},
-         1.5 * kPi,
+         1.5 * std::numbers::pi,
          {x + w - r, y},
          {x + w - r - leg, y},
          {x + w, y + r},
@@ -558,7 +562,7 @@ void HUD::draw_frame(engine::DrawList& list) const {
          {x + w - r, y + h},
          {x + w - r - leg, y + h}},
         {{x + r, y + h - r},
-         0.5 * kPi,
+         0.5 * std::numbers::pi,
          {x + r, y + h},
          {x + r + leg, y + h},
          {x, y + h - r},
@@ -566,7 +570,7 @@ void HUD::draw_frame(engine::DrawList& list) const {
     };
     for (const auto& [color, width] : {std::pair{kSeam, 9.0}, std::pair{kBrass, 5.0}}) {
         for (const Corner& c : corners) {
-            list.draw_arc(c.centre, r, c.start, c.start + 0.5 * kPi, 12, color, width);
+            list.draw_arc(c.centre, r, c.start, c.start + 0.5 * std::numbers::pi, 12, color, width);
             list.draw_line(c.end_a, c.leg_a, color, width);
             list.draw_line(c.end_b, c.leg_b, color, width);
         }
@@ -779,7 +783,7 @@ void HUD::_hinweis_blasen(engine::DrawList& list, engine::Vec2 s, double t, doub
         const double r = 5.0 + 2.4 * (i % 4);
         const double b = a * std::min(1.0, 1.6 * (1.0 - phase));
         list.draw_circle(c, r, at(color, 0.3 * b));
-        list.draw_arc(c, r, 0.0, 2.0 * kPi, 16, at(color, b), 2.4);
+        list.draw_arc(c, r, 0.0, 2.0 * std::numbers::pi, 16, at(color, b), 2.4);
         list.draw_circle(c + engine::Vec2{-0.35 * r, -0.35 * r}, std::max(1.6, 0.28 * r),
                          at({1, 1, 1, 1}, b));
         if ((i + sparkle_step) % 4 == 0) {
@@ -795,7 +799,7 @@ void HUD::_hinweis_pfeil(engine::DrawList& list, engine::Vec2 s, engine::Vec2 d,
     if (a <= 0.0) {
         return;
     }
-    const engine::Vec2 q = d.rotated(0.5 * kPi);
+    const engine::Vec2 q = d.rotated(0.5 * std::numbers::pi);
     const double pulse = 1.0 + 0.15 * std::sin(9.0 * time_);
     const engine::Vec2 base = s + d * 26.0;
     const engine::Vec2 tip = base + d * (52.0 * pulse);

@@ -11,6 +11,7 @@
 #include "engine/gui/PanelContainer.h"
 #include "engine/gui/TextureRect.h"
 #include "engine/io/Translations.h"
+#include "progression/Ganzzahl.h"
 #include "ui/BoosterZaehler.h"
 #include "ui/UiTheme.h"
 
@@ -59,8 +60,8 @@ void VideoHinweis::gezeigt() {
     Value* record = hinweis_record();
     if (!record)
         return;
-    (*record)["mal"] =
-        std::max<std::int64_t>(0, engine::as_int(engine::member(*record, "mal"), 0)) + 1;
+    (*record)["mal"] = Ganzzahl::summe(
+        std::max<std::int64_t>(0, engine::as_int(engine::member(*record, "mal"), 0)), 1);
     (*record)["zuletzt"] = tauchgaenge();
     Registry::get<SaveSystem>()->save_game();
 }
