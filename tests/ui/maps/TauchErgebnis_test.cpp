@@ -10,6 +10,7 @@
 #include "core/SceneRouter.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"
+#include "engine/gui/StyleBox.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/io/Files.h"
 #include "engine/io/Translations.h"
@@ -244,6 +245,29 @@ TEST_F(ErgebnisTest, TheFooterLeadsToTheSameTheNextLevelTheMapOrTheMenu) {
         }
         frame();
     }
+}
+
+TEST_F(ErgebnisTest, AFooterTextTooLongShrinksStepByStepToEighteen) {
+    TauchErgebnis* s = zeigen(Value{{"world_id", "korallenriff_1"}});
+    auto* text = suche<engine::Label>(s->knopf("karte"), "text");
+    const auto frei = [&] {
+        const auto box = s->knopf("karte")->theme_stylebox("normal");
+        return s->knopf("karte")->size().x - box->margin_left() - box->margin_right() - 24;
+    };
+    EXPECT_EQ(text->theme_font_size(), TauchErgebnis::FUSS_SCHRIFT_MAX);
+    text->set_text("Zurück zur Karte des Korallenriffs");
+    s->knopf("karte")->resized.emit();
+    const int g = text->theme_font_size();
+    ASSERT_GT(g, TauchErgebnis::FUSS_SCHRIFT_MIN);
+    EXPECT_LE(schrift->width(text->text(), g), frei());
+    EXPECT_GT(schrift->width(text->text(), g + 1), frei());
+    text->set_text("Zurück zur Karte des Korallenriffs und noch viel weiter hinaus aufs Meer");
+    s->knopf("karte")->resized.emit();
+    EXPECT_EQ(text->theme_font_size(), TauchErgebnis::FUSS_SCHRIFT_MIN);
+    // The text is cut at the button's edge instead of widening it.
+    frame();
+    EXPECT_TRUE(s->knopf("karte")->clip_contents());
+    EXPECT_EQ(s->knopf("karte")->size().x, s->knopf("menue")->size().x);
 }
 
 TEST_F(ErgebnisTest, ALockedNextLevelTellsWhyInsteadOfDiving) {
