@@ -90,6 +90,8 @@ t("UI_TESTGELD", "Testgeld: 500 000 🐚", "Test money: 500,000 🐚", "مال �
 t("UI_BEENDEN_TITEL", "Schon auftauchen und das Spiel beenden?", "Surfacing already? Quit the game?", "هل تصعد الآن وتنهي اللعبة؟")
 t("UI_BEENDEN_NEIN", "Weitertauchen", "Keep diving", "واصل الغوص")
 t("UI_BEENDEN_JA", "Beenden", "Quit", "إنهاء")
+t("UI_SPEICHERN_UNMOEGLICH", "Spielstand wird nicht gespeichert", "Progress can't be saved", "لا يمكن حفظ التقدّم")
+t("UI_SPEICHERN_UNMOEGLICH_TEXT", "Der Speicherordner lässt sich nicht beschreiben. Was du jetzt erreichst, geht beim Beenden verloren.", "The save folder can't be written to. What you achieve now will be lost when the game ends.", "تعذّرت الكتابة في مجلد الحفظ. ما تحققه الآن سيضيع عند إنهاء اللعبة.")
 t("UI_NEW_TAG", "Neu", "New", "جديد")
 t("UI_UNKNOWN_NAME", "???", "???", "؟؟؟")
 

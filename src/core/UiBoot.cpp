@@ -16,6 +16,7 @@
 #include "engine/text/Font.h"
 #include "ui/BeendenFrage.h"
 #include "ui/Bilder.h"
+#include "ui/InfoFenster.h"
 #include "ui/UiTheme.h"
 
 namespace glimmaro {
@@ -78,6 +79,32 @@ void UiBoot::start() {
     // The locale decides the direction, the one of the command line too.
     gui_->set_layout_direction(engine::LayoutDirection::Locale);
     gui_->set_locale_rtl(texte_->is_rtl());
+    speichern_beobachten();
+}
+
+void UiBoot::speichern_beobachten() {
+    SaveSystem* save = Registry::get<SaveSystem>();
+    if (!save)
+        return;
+    save->write_failed.connect([selbst = std::weak_ptr<UiBoot*>(selbst_)] {
+        if (auto lebt = selbst.lock())
+            (*lebt)->speichern_unmoeglich();
+    });
+    // Known at load: the player hears it before a dive is lost.
+    if (!save->writable())
+        speichern_unmoeglich();
+}
+
+void UiBoot::speichern_unmoeglich() {
+    if (speicherwarnung_gezeigt_)
+        return;
+    speicherwarnung_gezeigt_ = true;
+    auto fenster = std::make_shared<std::unique_ptr<InfoFenster>>(std::make_unique<InfoFenster>());
+    (*fenster)->titel = "UI_SPEICHERN_UNMOEGLICH";
+    (*fenster)->text = "UI_SPEICHERN_UNMOEGLICH_TEXT";
+    // A save may fail in the middle of a frame: the window enters at its end.
+    umgebung_.tree.call_deferred(
+        [&tree = umgebung_.tree, fenster] { tree.root()->add_child(std::move(*fenster)); });
 }
 
 void UiBoot::sprache_waehlen() {

@@ -73,10 +73,13 @@ public:
     BeendenFrage* frage() const { return frage_.get(); }
     // Saves, then ends the game.
     void beenden();
+    // Tells the player, once per run, that progress cannot be saved.
+    void speichern_unmoeglich();
 
 private:
     void sprache_waehlen();
     void schriften_laden();
+    void speichern_beobachten();
 
     Umgebung umgebung_;
     std::unique_ptr<engine::Gui> eigene_gui_;
@@ -87,7 +90,10 @@ private:
     std::shared_ptr<engine::Font> schrift_;
     engine::ObjectRef<BeendenFrage> frage_;
     std::uint64_t verbindung_ = 0;
+    // The save system outlives us; its notice reaches us through this.
+    std::shared_ptr<UiBoot*> selbst_ = std::make_shared<UiBoot*>(this);
     bool gestartet_ = false;
+    bool speicherwarnung_gezeigt_ = false;
 };
 
 }  // namespace glimmaro

@@ -12,6 +12,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/gui/Theme.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/io/Translations.h"
 #include "engine/os/App.h"
 #include "engine/os/InputEvent.h"
@@ -19,6 +20,7 @@
 #include "engine/text/Font.h"
 #include "support/TestPaths.h"
 #include "ui/BeendenFrage.h"
+#include "ui/InfoFenster.h"
 #include "ui/PauseHalter.h"
 
 namespace glimmaro::test {
@@ -162,6 +164,51 @@ TEST_F(UiBootTest, QuitSavesFirst) {
     druecke("beenden");
     EXPECT_TRUE(std::filesystem::exists(home.path() / "save.json"));
     EXPECT_TRUE(tree.quit_requested());
+}
+
+std::vector<InfoFenster*> fenster_in(engine::SceneTree& tree) {
+    std::vector<InfoFenster*> out;
+    for (engine::Node* child : tree.root()->children()) {
+        if (auto* fenster = dynamic_cast<InfoFenster*>(child))
+            out.push_back(fenster);
+    }
+    return out;
+}
+
+// A folder that cannot be written is told once per run, before any dive.
+TEST_F(UiBootTest, UnwritableSaveFolderIsToldOnceWithTheMessageWindow) {
+    engine::write_text(home.path() / "blocker", "a file where the folder should be");
+    auto* save = Registry::set(
+        std::make_unique<SaveSystem>(home.path() / "blocker" / SaveSystem::kFileName));
+    engine::LogCapture log;
+    save->load_game();
+    starten();
+    tree.step(1.0 / 60.0);
+    auto shown = fenster_in(tree);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->titel, "UI_SPEICHERN_UNMOEGLICH");
+    EXPECT_EQ(shown[0]->text, "UI_SPEICHERN_UNMOEGLICH_TEXT");
+    EXPECT_FALSE(save->save_game());
+    tree.step(1.0 / 60.0);
+    EXPECT_EQ(fenster_in(tree).size(), 1u);
+}
+
+TEST_F(UiBootTest, FirstFailedSaveOfAWritableStartIsToldOnce) {
+    starten();
+    auto* save = Registry::get<SaveSystem>();
+    EXPECT_TRUE(fenster_in(tree).empty());
+    engine::LogCapture log;
+    engine::set_fail_renames_for_tests(true);
+    EXPECT_FALSE(save->save_game());
+    EXPECT_FALSE(save->save_game());
+    engine::set_fail_renames_for_tests(false);
+    tree.step(1.0 / 60.0);
+    EXPECT_EQ(fenster_in(tree).size(), 1u);
+    // The interface may go before the save system; a later failure reaches nobody.
+    boot.reset();
+    engine::set_fail_renames_for_tests(true);
+    EXPECT_FALSE(save->save_game());
+    engine::set_fail_renames_for_tests(false);
 }
 
 TEST_F(UiBootTest, TurnsOffQuittingOnTheBackRequestAndAppliesTheLevel) {
