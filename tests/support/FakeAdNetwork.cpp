@@ -6,14 +6,26 @@ namespace {
 
 class FakeVideo final : public platform::RewardedVideo {
 public:
-    FakeVideo(FakeAdNetwork& network) : network_(network) { ++network_.videos_alive; }
-    ~FakeVideo() override { --network_.videos_alive; }
+    // A video may outlive the network at the end of a test (its destruction
+    // waits for the end of the frame): it counts only while the network lives.
+    explicit FakeVideo(std::weak_ptr<FakeAdNetwork*> network) : network_(std::move(network)) {
+        if (auto n = network_.lock())
+            ++(*n)->videos_alive;
+    }
+    ~FakeVideo() override {
+        if (auto n = network_.lock())
+            --(*n)->videos_alive;
+    }
 
     void show(Events events) override {
-        ++network_.videos_shown;
-        const FakeAdNetwork::Video script = network_.video;
+        const auto n = network_.lock();
+        if (!n)
+            return;
+        FakeAdNetwork& network = **n;
+        ++network.videos_shown;
+        const FakeAdNetwork::Video script = network.video;
         if (script.hold) {
-            network_.held_events = std::move(events);
+            network.held_events = std::move(events);
             return;
         }
         if (script.shown)
@@ -28,7 +40,7 @@ public:
     }
 
 private:
-    FakeAdNetwork& network_;
+    std::weak_ptr<FakeAdNetwork*> network_;
 };
 
 }  // namespace
@@ -116,7 +128,7 @@ void FakeAdNetwork::finish_load(bool filled, const std::string& message) {
 }
 
 std::unique_ptr<platform::RewardedVideo> FakeAdNetwork::make_video() {
-    return std::make_unique<FakeVideo>(*this);
+    return std::make_unique<FakeVideo>(self_);
 }
 
 }  // namespace glimmaro::test

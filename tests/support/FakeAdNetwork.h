@@ -88,6 +88,8 @@ private:
     std::function<void()> pending_initialization_;
     std::function<void(std::unique_ptr<platform::RewardedVideo>)> pending_loaded_;
     platform::AdFailed pending_failed_;
+    // What the videos it made reach it through.
+    std::shared_ptr<FakeAdNetwork*> self_ = std::make_shared<FakeAdNetwork*>(this);
 };
 
 }  // namespace glimmaro::test

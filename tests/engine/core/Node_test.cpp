@@ -26,8 +26,9 @@ private:
 };
 
 TEST(Node, LifecycleOrderParentEntersFirstChildrenReadyFirst) {
-    SceneTree tree;
+    // The journal outlives the tree, whose end still reports the exits.
     std::vector<std::string> journal;
+    SceneTree tree;
     auto a = std::make_unique<Probe>("a", &journal);
     a->add_child<Probe>("b", &journal);
     a->add_child<Probe>("c", &journal);

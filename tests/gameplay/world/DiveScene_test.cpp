@@ -218,8 +218,10 @@ TEST_F(DiveSceneTest, OxygenRunsOnlyWhileTheGameRunsAndItsEndEndsTheDiveOnce) {
     step();
     EXPECT_EQ(dive->pause_window(), nullptr);
 
-    step(1, full);  // one long frame empties the tank
-    EXPECT_FALSE(dive->dive_active());
+    // One long frame empties the tank; the router frees the dive at its end.
+    const engine::ObjectRef<DiveScene> ended(dive);
+    step(1, full);
+    EXPECT_FALSE(ended);
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0]["world_id"], kLevel);
     step();
