@@ -139,6 +139,10 @@ TEST_F(RemoteValuesTest, BadCopiesChangeNothing) {
         {"[1, 2]", "Fernwerte sind kein gueltiges JSON-Objekt, ignoriert."},
         {"{\"schema\": 1,", "Fernwerte sind kein gueltiges JSON-Objekt, ignoriert."},
         {std::string(RemoteValues::kMaxBytes + 1, ' '), "Fernwerte zu gross (131073 Bytes)"},
+        // Deep enough to overflow the stack of any recursive copy, yet within the size cap.
+        {R"({"schema": 1, "werte": {"punkte": )" + std::string(65'000, '[') +
+             std::string(65'000, ']') + "}}",
+         "Fernwerte sind kein gueltiges JSON-Objekt, ignoriert."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.warning);
