@@ -54,7 +54,7 @@ public:
     // written; writes no document.
     void load_game();
     // Writes `data()` now: one serialisation, one temporary file renamed
-    // into place; the file it replaces becomes the backup. False when it
+    // into place; the good save it replaces becomes the backup. False when it
     // could not be written; `data()` stays.
     bool save_game();
 
