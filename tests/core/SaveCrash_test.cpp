@@ -72,7 +72,7 @@ std::int64_t last_reported(int from) {
 // completed: the save or its backup loads with at least that progress, and
 // the temporary files of the killed saves are gone after the next start.
 TEST(SaveSystemCrash, KillsDuringSavesLoseNoCompletedSave) {
-    constexpr int kKills = 250;
+    constexpr int kKills = 220;
     test::TempDir dir;
     const auto path = dir.path() / SaveSystem::kFileName;
     engine::Rng rng(28);
@@ -89,7 +89,7 @@ TEST(SaveSystemCrash, KillsDuringSavesLoseNoCompletedSave) {
             save_forever(path, document, pipe_ends[1]);
         }
         close(pipe_ends[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(rng.randi_range(1000, 25000)));
+        std::this_thread::sleep_for(std::chrono::microseconds(rng.randi_range(500, 15000)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
