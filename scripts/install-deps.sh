@@ -13,6 +13,11 @@ packages=(
   fonts-symbola
   sox libsox-fmt-mp3
 )
+# `install-deps.sh fuzz`: clang with its libFuzzer and sanitizer runtimes, and
+# the symbolizer for readable reports (make fuzz; make sanitize uses g++'s own).
+if [ "${1:-}" = fuzz ]; then
+  packages=(clang libclang-rt-dev llvm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
