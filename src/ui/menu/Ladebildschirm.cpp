@@ -1,0 +1,135 @@
+#include "ui/menu/Ladebildschirm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/GameState.h"
+#include "core/Registry.h"
+#include "core/SafeArea.h"
+#include "core/SceneRouter.h"
+#include "engine/gui/TextureRect.h"
+#include "engine/os/Rng.h"
+#include "engine/render/DrawList.h"
+#include "ui/Bilder.h"
+#include "ui/menu/Hintergrund.h"
+
+namespace glimmaro {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kLogoOben = 30;
+constexpr double kLogoUnten = 190;
+constexpr double kPerlenAbstand = 26;
+constexpr double kPerlenHoehe = 44;
+constexpr Color kBlase{0.9f, 0.97f, 1.0f, 1.0f};
+constexpr Color kPerleAus{1.0f, 1.0f, 1.0f, 0.22f};
+
+double unten_rand() {
+    const auto* safe = Registry::get<SafeArea>();
+    return safe ? safe->unten() : 0.0;
+}
+
+}  // namespace
+
+// Draws the bubbles and the pearls of the time it was last given.
+class Ladebildschirm::Leinwand final : public engine::Control {
+public:
+    Leinwand() : Control("leinwand") { set_mouse_filter(engine::MouseFilter::Ignore); }
+
+    std::vector<Blase> blasen;
+    double zeit = 0;
+
+protected:
+    void draw(engine::DrawList& list) override {
+        const Vec2 ansicht = size();
+        for (int i = 0; i < static_cast<int>(blasen.size()); ++i) {
+            const Kreis k = blase_bei(blasen[static_cast<std::size_t>(i)], i, zeit, ansicht);
+            const auto staerke = static_cast<float>(k.staerke);
+            list.draw_circle(k.mitte, k.radius, kBlase.with_alpha(0.55f * staerke));
+            list.draw_arc(k.mitte, k.radius, 0, 2 * std::numbers::pi, 16, Color{1, 1, 1, staerke},
+                          2.0);
+        }
+        const double y = ansicht.y - unten_rand() - kPerlenHoehe;
+        for (int i = 0; i < PERLEN; ++i) {
+            const Vec2 mitte{ansicht.x / 2 + (i - 5.5) * kPerlenAbstand, y};
+            if (perle_an(i, zeit))
+                list.draw_circle(mitte, 6.0, PERLE_AN);
+            else
+                list.draw_circle(mitte, 4.5, kPerleAus);
+        }
+    }
+};
+
+Ladebildschirm::Kreis Ladebildschirm::blase_bei(const Blase& b, int i, double t, Vec2 ansicht) {
+    double h = std::fmod(b.y - 0.3 * t - 0.03 * i, 1.0);
+    if (h < 0)
+        h += 1.0;
+    const double schwanken = 14.0 * std::sin(1.6 * t + 1.7 * i);
+    return {{ansicht.x * (0.03 + 0.94 * b.x) + schwanken, ansicht.y * (1.02 - 1.1 * h)},
+            b.r,
+            0.45 + 0.45 * (1.0 - h)};
+}
+
+bool Ladebildschirm::perle_an(int i, double t) {
+    const double p = std::clamp(t / MINDESTDAUER, 0.0, 1.0);
+    return static_cast<double>(i) / PERLEN <= p;
+}
+
+Ladebildschirm::Ladebildschirm(SceneRouter& router) : Control("ladebildschirm"), router_(router) {
+    set_offsets_preset(engine::LayoutPreset::FullRect);
+    set_mouse_filter(engine::MouseFilter::Ignore);
+    // A new sky of bubbles at every launch.
+    engine::Rng rng(GameState::uhr().ticks_usec());
+    blasen_.reserve(BLASEN);
+    for (int i = 0; i < BLASEN; ++i) {
+        Blase b;
+        b.x = rng.randf();
+        b.y = rng.randf();
+        b.r = rng.randf_range(5.0, 18.0);
+        blasen_.push_back(b);
+    }
+}
+
+Ladebildschirm::~Ladebildschirm() = default;
+
+void Ladebildschirm::ready() {
+    Hintergrund::decken(*this, BILD, OBEN, UNTEN);
+    _logo();
+    auto* leinwand = add_child<Leinwand>();
+    leinwand->set_offsets_preset(engine::LayoutPreset::FullRect);
+    leinwand->blasen = blasen_;
+    leinwand_ = engine::ObjectRef<Leinwand>(leinwand);
+}
+
+void Ladebildschirm::_logo() {
+    if (!Bilder::gibt_es(LOGO))
+        return;
+    auto* logo = add_child<engine::TextureRect>(Bilder::laden(LOGO), "logo");
+    logo->set_expand_mode(engine::TextureRect::ExpandMode::IgnoreSize);
+    logo->set_stretch_mode(engine::TextureRect::Stretch::KeepAspectCentered);
+    logo->set_mouse_filter(engine::MouseFilter::Ignore);
+    logo->set_offsets_preset(engine::LayoutPreset::FullRect);
+    logo->set_offset(engine::Side::Top, kLogoOben);
+    logo->set_offset(engine::Side::Bottom, -kLogoUnten);
+}
+
+void Ladebildschirm::process(double delta) {
+    if (weiter_)
+        return;
+    zeit_ += delta;
+    if (Leinwand* l = leinwand_.get()) {
+        l->zeit = zeit_;
+        l->queue_redraw();
+    }
+    if (zeit_ >= MINDESTDAUER) {
+        weiter_ = true;
+        set_process(false);
+        router_.go_to_main_menu();
+    }
+}
+
+}  // namespace glimmaro

@@ -1,0 +1,68 @@
+#pragma once
+
+// The first screen of the game: the loading picture (or a gradient), the
+// logo, drifting bubbles and a row of twelve pearls that light up one after
+// another. After its minimum time it opens the main menu through the
+// router, once. It waits for nothing else and takes no input.
+
+#include <vector>
+
+#include "engine/core/ObjectRef.h"
+#include "engine/gui/Control.h"
+#include "ui/UiTheme.h"
+
+namespace glimmaro {
+
+class SceneRouter;
+
+class Ladebildschirm final : public engine::Control {
+public:
+    static constexpr double MINDESTDAUER = 1.6;
+    static constexpr int BLASEN = 70;
+    static constexpr int PERLEN = 12;
+    static constexpr const char* BILD = "ladebildschirm";
+    static constexpr const char* LOGO = "logo_glimmaro";
+    static constexpr engine::Color OBEN = hex_farbe(0x0d3b58);
+    static constexpr engine::Color UNTEN = hex_farbe(0x02121e);
+    static constexpr engine::Color PERLE_AN = hex_farbe(0xffd76a);
+
+    // One bubble: where it starts as fractions of the screen, and its radius.
+    struct Blase {
+        double x = 0;
+        double y = 0;
+        double r = 0;
+    };
+    // Where bubble `i` is drawn at time `t` on a screen of `ansicht`.
+    struct Kreis {
+        engine::Vec2 mitte;
+        double radius = 0;
+        double staerke = 0;
+    };
+    static Kreis blase_bei(const Blase& b, int i, double t, engine::Vec2 ansicht);
+    // Pearl `i` lights once i / 12 is reached by the share of the minimum time.
+    static bool perle_an(int i, double t);
+
+    explicit Ladebildschirm(SceneRouter& router);
+    ~Ladebildschirm() override;
+
+    double zeit() const { return zeit_; }
+    bool weiter() const { return weiter_; }
+    const std::vector<Blase>& blasen() const { return blasen_; }
+
+protected:
+    void ready() override;
+    void process(double delta) override;
+
+private:
+    class Leinwand;
+
+    void _logo();
+
+    SceneRouter& router_;
+    std::vector<Blase> blasen_;
+    engine::ObjectRef<Leinwand> leinwand_;
+    double zeit_ = 0;
+    bool weiter_ = false;
+};
+
+}  // namespace glimmaro
