@@ -29,6 +29,7 @@
 #include "ui/Bilder.h"
 #include "ui/ErfolgOrden.h"
 #include "ui/SzenenStart.h"
+#include "ui/menu/Ladebildschirm.h"
 
 namespace glimmaro {
 
@@ -121,12 +122,13 @@ void start_services(const GameStartup::Services& s) {
         ->start();
 }
 
-// Debug builds may start on any screen ("--szene=world_map").
-void open_first_screen(const engine::Os& os, SceneRouter& router) {
+// The loading screen, which hands over to the main menu; debug builds may
+// start on any screen instead ("--szene=world_map").
+void open_first_screen(const engine::Os& os, engine::SceneTree& tree, SceneRouter& router) {
     const auto szene = os.option(SzenenStart::kOption);
     if (os.is_debug_build() && szene && SzenenStart::oeffnen(router, *szene))
         return;
-    router.go_to_main_menu();
+    tree.change_screen(std::make_unique<Ladebildschirm>(router));
 }
 
 }  // namespace
@@ -151,7 +153,7 @@ bool GameStartup::start(const Services& s) {
     auto* router = Registry::set(std::make_unique<SceneRouter>(&s.tree));
     router->bind_current_world_id(
         []() -> std::string& { return Registry::get<GameState>()->current_world_id; });
-    open_first_screen(s.os, *router);
+    open_first_screen(s.os, s.tree, *router);
     return Registry::get<SaveSystem>() && Registry::get<ContentDB>() &&
            Registry::get<SceneRouter>();
 }

@@ -7,7 +7,6 @@
 #include "core/Bestenliste.h"
 #include "core/EventBus.h"
 #include "core/GameState.h"
-#include "core/PlaceholderScreen.h"
 #include "core/Registry.h"
 #include "core/RemoteValues.h"
 #include "core/SafeArea.h"
@@ -39,7 +38,7 @@ protected:
     engine::AudioMixer mixer;
 };
 
-TEST_F(GameStartupTest, StartsEverySingletonLoadsTheContentCleanlyAndOpensTheMainMenu) {
+TEST_F(GameStartupTest, StartsEverySingletonLoadsTheContentCleanlyAndOpensTheLoadingScreen) {
     engine::Os os(std::vector<std::string>{"--headless"});
     os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
     engine::LogCapture log;
@@ -61,16 +60,17 @@ TEST_F(GameStartupTest, StartsEverySingletonLoadsTheContentCleanlyAndOpensTheMai
     EXPECT_FALSE(Registry::get<RemoteValues>()->fetch_running());
 
     tree.step(1.0 / 60.0);
-    auto* screen = dynamic_cast<PlaceholderScreen*>(tree.current_screen());
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->screen_id(), "main_menu");
+    ASSERT_NE(tree.current_screen(), nullptr);
+    EXPECT_EQ(tree.current_screen()->name(), "ladebildschirm");
     EXPECT_EQ(Registry::get<SafeArea>()->links(), 24.0);
 
-    // Starting writes nothing into the player's folder.
+    // Starting writes nothing into the player's folder; the loading screen
+    // hands over to the main menu.
     for (int i = 0; i < 150; ++i) {
         GameStartup::frame(1.0 / 60.0);
         tree.step(1.0 / 60.0);
     }
+    EXPECT_EQ(tree.current_screen()->name(), "main_menu");
     EXPECT_TRUE(engine::list_files(user.path()).empty());
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
 }
@@ -87,14 +87,14 @@ TEST_F(GameStartupTest, MutedStartAndFakedPhoneInsets) {
     EXPECT_DOUBLE_EQ(safe->unten(), 63.0);
 }
 
-TEST_F(GameStartupTest, DebugBuildsMayStartOnAnyScreenReleaseBuildsOnTheMainMenu) {
+TEST_F(GameStartupTest, DebugBuildsMayStartOnAnyScreenReleaseBuildsOnTheLoadingScreen) {
     for (const bool debug : {true, false}) {
         engine::Os os(std::vector<std::string>{"--szene=level_map:korallenriff"});
         os.set_debug_override(debug);
         ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
         tree.step(1.0 / 60.0);
         ASSERT_NE(tree.current_screen(), nullptr);
-        EXPECT_EQ(tree.current_screen()->name(), debug ? "level_map" : "main_menu");
+        EXPECT_EQ(tree.current_screen()->name(), debug ? "level_map" : "ladebildschirm");
         tree.change_screen(nullptr);
         tree.flush();
         GameStartup::stop();
