@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/GameState.h"
 #include "core/Registry.h"
 #include "core/SafeArea.h"
 #include "core/SceneRouter.h"
@@ -83,7 +82,7 @@ Ladebildschirm::Ladebildschirm(SceneRouter& router) : Control("ladebildschirm"),
     set_offsets_preset(engine::LayoutPreset::FullRect);
     set_mouse_filter(engine::MouseFilter::Ignore);
     // A new sky of bubbles at every launch.
-    engine::Rng rng(GameState::uhr().ticks_usec());
+    engine::Rng rng(engine::Rng::random_seed());
     blasen_.reserve(BLASEN);
     for (int i = 0; i < BLASEN; ++i) {
         Blase b;
