@@ -1,323 +1,252 @@
-// A dive-like frame drawn headless through our canvas renderer and, with the
-// same triangles, through SDL's own 2D renderer (SDL_RenderGeometry): once with
-// SDL's default nearest-texel sampling, once filtered like ours (the same
-// picture).
+// The reference frame of ../shared/reference/ (a clear, five translucent
+// full-screen layers, 150 plants, 50 textured meshes and 300 particles:
+// 19,510 triangles at 1920 x 1080, with a one-pixel read-back so that the
+// GPU's work is counted), drawn in one run through our canvas renderer with
+// the settings the game ships, through SDL_RenderGeometry exactly as the
+// reference program draws it, and through SDL drawing only the clear and the
+// layers (the fill limit). The three frames take turns within every
+// iteration, so a busy machine slows them alike; the ratios are of their
+// mean times.
 //
-// Frame: 5 depth layers, 150 swaying plants of 30 triangles (redrawn every
-// frame), 50 textured fish meshes of 288 triangles (refilled every frame,
-// 6 pictures), 300 particles (one picture), 20 text labels.
+// BM_ReferenceFrame keeps the frame's geometry as the reference does (it
+// never changes); BM_ReferenceFrameRedrawn records every item again each
+// frame, as a dive does for what moves.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/SceneTree.h"
-#include "engine/io/Files.h"
 #include "engine/os/Display.h"
-#include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Node2D.h"
-#include "engine/render/TextureCache.h"
-#include "engine/text/Font.h"
 
 namespace {
 
 using namespace engine;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr int kLayers = 5;
-constexpr int kPlants = 150;
-constexpr int kFish = 50;
-constexpr int kFishPictures = 6;
-constexpr int kParticles = 300;
-constexpr int kLabels = 20;
 
-// Triangles in item space, shared by both renderers.
-struct Mesh {
-    std::vector<Vec2> positions;
-    std::vector<Vec2> uvs;
-    std::vector<std::uint32_t> indices;
-    Color color;
-    int picture = -1;  // -1: untextured
-};
+// The reference's geometry, made by the reference's own code.
+struct Geometry {
+    std::vector<SDL_Vertex> plants, meshes, parts, layers;
 
-// A plant: a strip of 16 points up each side, 30 triangles, bent by `phase`.
-Mesh plant_mesh(double x, double phase, Color color) {
-    Mesh m;
-    m.color = color;
-    for (int i = 0; i < 16; ++i) {
-        double t = i / 15.0;
-        double bend = std::sin(phase + t * 2.0) * 30.0 * t;
-        double half = 12.0 * (1.0 - t) + 1.0;
-        m.positions.push_back({x + bend - half, 1000.0 - t * 300.0});
-        m.positions.push_back({x + bend + half, 1000.0 - t * 300.0});
-    }
-    for (std::uint32_t i = 0; i < 15; ++i) {
-        m.indices.insert(m.indices.end(),
-                         {2 * i, 2 * i + 1, 2 * i + 3, 2 * i, 2 * i + 3, 2 * i + 2});
-    }
-    return m;
-}
-
-// A fish: a 25 x 7 grid (288 triangles) over its picture, waving with `phase`.
-Mesh fish_mesh(Vec2 at, double phase, int picture) {
-    Mesh m;
-    m.picture = picture;
-    constexpr int cols = 25;
-    constexpr int rows = 7;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            double u = c / double(cols - 1);
-            double v = r / double(rows - 1);
-            double wave = std::sin(phase + u * 4.0) * 6.0 * u;
-            m.positions.push_back({at.x + u * 120.0, at.y + v * 50.0 + wave});
-            m.uvs.push_back({u, v});
+    Geometry() {
+        const int W = kWidth, H = kHeight;
+        auto tri = [](std::vector<SDL_Vertex>& v, float x, float y, float s, SDL_Color c) {
+            for (int k = 0; k < 3; k++) {
+                float a = k * 2.094f;
+                v.push_back({{x + s * cosf(a), y + s * sinf(a)}, c, {0.5f, 0.5f}});
+            }
+        };
+        srand(1);
+        for (int i = 0; i < 150; i++) {
+            float x = rand() % W, y = H - 200 + rand() % 200;
+            for (int t = 0; t < 30; t++)
+                tri(plants, x + t % 5 * 6, y - t * 8, 14, {40, 140, 90, 220});
+        }
+        for (int i = 0; i < 50; i++) {
+            float x = rand() % W, y = rand() % H;
+            for (int t = 0; t < 288; t++)
+                tri(meshes, x + (t % 24) * 5, y + (t / 24) * 5, 6, {255, 200, 150, 255});
+        }
+        for (int i = 0; i < 300; i++) {
+            float x = rand() % W, y = rand() % H;
+            tri(parts, x, y, 3, {255, 255, 255, 120});
+            tri(parts, x + 1, y + 1, 3, {255, 255, 255, 120});
+        }
+        for (int l = 0; l < 5; l++) {
+            SDL_Color c{(Uint8)(10 + l * 20), (Uint8)(60 + l * 20), (Uint8)(120 + l * 10), 90};
+            layers.push_back({{0, 0}, c, {0, 0}});
+            layers.push_back({{(float)W, 0}, c, {1, 0}});
+            layers.push_back({{0, (float)H}, c, {0, 1}});
+            layers.push_back({{(float)W, 0}, c, {1, 0}});
+            layers.push_back({{(float)W, (float)H}, c, {1, 1}});
+            layers.push_back({{0, (float)H}, c, {0, 1}});
         }
     }
-    for (int r = 0; r + 1 < rows; ++r) {
-        for (int c = 0; c + 1 < cols; ++c) {
-            auto i = static_cast<std::uint32_t>(r * cols + c);
-            m.indices.insert(m.indices.end(), {i, i + 1, i + cols + 1, i, i + cols + 1, i + cols});
-        }
-    }
-    return m;
-}
-
-// 300 particles: one small quad each.
-Mesh particle_mesh(double time) {
-    Mesh m;
-    m.picture = kFishPictures;
-    m.color = Color{0.9f, 0.95f, 1.0f, 0.6f};
-    for (int i = 0; i < kParticles; ++i) {
-        double x = std::fmod(i * 97.0 + time * 20.0, kWidth);
-        double y = std::fmod(i * 53.0 + time * 7.0, kHeight);
-        auto b = static_cast<std::uint32_t>(m.positions.size());
-        m.positions.insert(m.positions.end(), {{x, y}, {x + 6, y}, {x + 6, y + 6}, {x, y + 6}});
-        m.uvs.insert(m.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-        m.indices.insert(m.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
-    }
-    return m;
-}
-
-struct Scene {
-    double time = 0;
-    std::vector<Mesh> meshes;  // in draw order
-    void build() {
-        meshes.clear();
-        for (int layer = 0; layer < kLayers; ++layer) {
-            for (int p = 0; p < kPlants / kLayers; ++p) {
-                double x = (p * 61 + layer * 17) % kWidth;
-                float shade = 0.3f + 0.12f * static_cast<float>(layer);
-                meshes.push_back(plant_mesh(x, time + p, Color{0.2f, shade, 0.4f, 1.0f}));
-            }
-            for (int f = 0; f < kFish / kLayers; ++f) {
-                int index = layer * (kFish / kLayers) + f;
-                Vec2 at{std::fmod(index * 173.0 + time * 40.0, kWidth), 100.0 + (index * 89) % 800};
-                meshes.push_back(fish_mesh(at, time * 3 + index, index % kFishPictures));
-            }
-            if (layer == 2) {
-                meshes.push_back(particle_mesh(time));
-            }
-        }
+    std::size_t triangles() const {
+        return (plants.size() + meshes.size() + parts.size() + layers.size()) / 3;
     }
 };
 
-Image picture(int seed) {
-    Image img(64, 32);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            img.set_pixel(
-                x, y,
-                Pixel{static_cast<std::uint8_t>(seed * 40), static_cast<std::uint8_t>(x * 4),
-                      static_cast<std::uint8_t>(y * 8), 255});
-        }
-    }
-    return img;
+const Geometry& geometry() {
+    static const Geometry g;
+    return g;
 }
 
-// One canvas item per mesh, redrawn every frame.
-class MeshItem : public Node2D {
+// One SDL_RenderGeometry call of the reference as a canvas item: the same
+// vertices, colours and picture coordinates, recorded as raw triangles.
+class GeometryItem final : public Node2D {
 public:
-    MeshItem(const Scene& scene, size_t index, const std::vector<std::shared_ptr<Texture>>& pics)
-        : scene_(scene), index_(index), pictures_(pics) {}
+    GeometryItem(const std::vector<SDL_Vertex>& vertices, std::shared_ptr<Texture> texture)
+        : texture_(std::move(texture)) {
+        for (const SDL_Vertex& v : vertices) {
+            positions_.push_back({v.position.x, v.position.y});
+            uvs_.push_back({v.tex_coord.x, v.tex_coord.y});
+            colors_.push_back(Color{v.color.r / 255.0f, v.color.g / 255.0f, v.color.b / 255.0f,
+                                    v.color.a / 255.0f});
+            indices_.push_back(static_cast<std::uint32_t>(indices_.size()));
+        }
+    }
 
 protected:
     void draw(DrawList& list) override {
-        const Mesh& m = scene_.meshes[index_];
-        auto tex = m.picture >= 0 ? pictures_[static_cast<size_t>(m.picture)] : nullptr;
-        list.add_triangles(tex, m.positions, m.uvs, {m.color}, m.indices);
+        list.add_triangles(texture_, positions_, uvs_, colors_, indices_);
     }
 
 private:
-    const Scene& scene_;
-    size_t index_;
-    const std::vector<std::shared_ptr<Texture>>& pictures_;
+    std::shared_ptr<Texture> texture_;
+    std::vector<Vec2> positions_;
+    std::vector<Vec2> uvs_;
+    std::vector<Color> colors_;
+    std::vector<std::uint32_t> indices_;
 };
 
-class LabelItem : public Node2D {
+// The reference program's renderer and frame; `full` false draws only the
+// clear and the layers.
+class SdlReference {
 public:
-    LabelItem(Font& font, int index) : font_(font), index_(index) {}
+    SdlReference() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        window_ =
+            SDL_CreateWindow("p", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (renderer_ == nullptr) {
+            return;
+        }
+        texture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+        std::vector<uint32_t> px(64 * 64, 0xffffffff);
+        SDL_UpdateTexture(texture_, nullptr, px.data(), 64 * 4);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    }
+    ~SdlReference() {
+        if (texture_ != nullptr) {
+            SDL_DestroyTexture(texture_);
+        }
+        if (renderer_ != nullptr) {
+            SDL_DestroyRenderer(renderer_);
+        }
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(window_);
+        }
+    }
+    bool ok() const { return renderer_ != nullptr; }
 
-protected:
-    void draw(DrawList& list) override {
-        LayoutOptions options;
-        options.size = 28;
-        TextLayout layout =
-            font_.layout("Perle " + std::to_string(index_ * 7) + " \u2605", options);
-        list.draw_text(layout, {40.0 + (index_ % 4) * 450.0, 60.0 + (index_ / 4) * 40.0},
-                       TextStyle{Color{1, 1, 1, 1}});
+    void frame(bool full) {
+        const Geometry& g = geometry();
+        SDL_SetRenderDrawColor(renderer_, 8, 40, 63, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderGeometry(renderer_, nullptr, g.layers.data(), static_cast<int>(g.layers.size()),
+                           nullptr, 0);
+        if (full) {
+            SDL_RenderGeometry(renderer_, nullptr, g.plants.data(),
+                               static_cast<int>(g.plants.size()), nullptr, 0);
+            SDL_RenderGeometry(renderer_, texture_, g.meshes.data(),
+                               static_cast<int>(g.meshes.size()), nullptr, 0);
+            SDL_RenderGeometry(renderer_, texture_, g.parts.data(),
+                               static_cast<int>(g.parts.size()), nullptr, 0);
+        }
+        SDL_RenderFlush(renderer_);
+        uint32_t p;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &p, 4);
+        benchmark::DoNotOptimize(p);
     }
 
 private:
-    Font& font_;
-    int index_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
 };
 
-std::unique_ptr<Font> load_font() {
-    DataRoots::set_packaged(GLIMMARO_DATA_DIR);
-    auto fonts = std::filesystem::path(GLIMMARO_DATA_DIR) / "assets" / "fonts";
-    auto font = Font::load(fonts / "Grandstander-Bold.ttf");
-    if (font) {
-        font->add_fallback(fonts / "symbols.ttf");
-    }
-    return font;
-}
-
-void BM_OurRenderer(benchmark::State& state) {
-    GlContext::Options opts;
-    opts.width = kWidth;
-    opts.height = kHeight;
-    auto gl = GlContext::create(opts);
-    auto canvas = gl ? CanvasRenderer::create() : nullptr;
-    auto font = load_font();
-    if (!canvas || !font) {
-        state.SkipWithError("no GL context or font");
+void reference_frame(benchmark::State& state, bool redraw_every_frame) {
+    GlContext::Options options;
+    options.width = kWidth;
+    options.height = kHeight;
+    std::unique_ptr<GlContext> gl = GlContext::create(options);
+    std::unique_ptr<CanvasRenderer> canvas = gl ? CanvasRenderer::create() : nullptr;
+    SdlReference sdl;
+    if (!canvas || !sdl.ok()) {
+        state.SkipWithError("no GL context or no SDL renderer");
         return;
     }
-    canvas->set_samples(static_cast<int>(state.range(0)));
-    std::vector<std::shared_ptr<Texture>> pictures;
-    for (int i = 0; i <= kFishPictures; ++i) {
-        pictures.push_back(Texture::from_image(picture(i)));
-    }
-    Scene scene;
-    scene.build();
-    SceneTree tree;
-    std::vector<CanvasItem*> items;
-    size_t next = 0;
-    for (int layer = 0; layer < kLayers; ++layer) {
-        auto* node = tree.root()->add_child<Node2D>("layer" + std::to_string(layer));
-        node->set_z_index(-50 + layer * 20);
-        size_t per_layer = kPlants / kLayers + kFish / kLayers + (layer == 2 ? 1 : 0);
-        for (size_t i = 0; i < per_layer; ++i, ++next) {
-            items.push_back(node->add_child<MeshItem>(scene, next, pictures));
-        }
-    }
-    auto* hud = tree.root()->add_child<CanvasLayer>("hud", 10);
-    for (int i = 0; i < kLabels; ++i) {
-        hud->add_child<LabelItem>(*font, i);
-    }
+    // The game's own settings: what the renderer chooses for this machine,
+    // and the desktop's drawing at window resolution.
+    gl->make_current();
+    canvas->set_clear_color(Color{8 / 255.0f, 40 / 255.0f, 63 / 255.0f, 1});
     Display display;
     display.set_window_size({kWidth, kHeight});
-    display.set_content_scale_mode(ContentScaleMode::ScaledBase);
-    for (auto _ : state) {
-        scene.time += 1.0 / 60.0;
-        scene.build();
-        for (CanvasItem* item : items) {
-            item->queue_redraw();
+    display.set_content_scale_mode(ContentScaleMode::WindowResolution);
+    Image white(64, 64, Pixel{255, 255, 255, 255});
+    std::shared_ptr<Texture> texture = Texture::from_image(white);
+    const Geometry& g = geometry();
+    SceneTree tree;
+    std::vector<CanvasItem*> items{
+        tree.root()->add_child<GeometryItem>(g.layers, nullptr),
+        tree.root()->add_child<GeometryItem>(g.plants, nullptr),
+        tree.root()->add_child<GeometryItem>(g.meshes, texture),
+        tree.root()->add_child<GeometryItem>(g.parts, texture),
+    };
+    auto ours = [&] {
+        gl->make_current();
+        if (redraw_every_frame) {
+            for (CanvasItem* item : items) {
+                item->queue_redraw();
+            }
         }
         canvas->render_frame(tree, display);
         benchmark::DoNotOptimize(canvas->capture_region({0, 0, 1, 1}));  // waits for the GPU
+    };
+    for (int i = 0; i < 5; ++i) {
+        ours();
+        sdl.frame(true);
+        sdl.frame(false);
     }
-    canvas->renderer().begin_frame();
-    state.counters["draw_calls"] = canvas->last_stats().draw_calls;
-    state.counters["triangles"] = canvas->last_stats().triangles;
-}
-BENCHMARK(BM_OurRenderer)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_SdlRenderGeometry(benchmark::State& state) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no SDL video");
-        return;
-    }
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (sdl == nullptr) {
-        state.SkipWithError("no SDL renderer");
-        return;
-    }
-    const bool filtered = state.range(0) != 0;
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(sdl, &info);
-    state.SetLabel(std::string(info.name) + (filtered ? " filtered" : " nearest"));
-    std::vector<SDL_Texture*> pictures;
-    for (int i = 0; i <= kFishPictures; ++i) {
-        Image img = picture(i);
-        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                           img.width(), img.height());
-        SDL_UpdateTexture(t, nullptr, img.data(), img.width() * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        pictures.push_back(t);
-    }
-    // The labels' glyphs come from our own layout; SDL draws them as quads.
-    auto font = load_font();
-    Scene scene;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    long long calls = 0;
+    double ours_s = 0, sdl_s = 0, fill_s = 0;
     for (auto _ : state) {
-        scene.time += 1.0 / 60.0;
-        scene.build();
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        calls = 0;
-        for (const Mesh& m : scene.meshes) {
-            vertices.clear();
-            indices.assign(m.indices.begin(), m.indices.end());
-            for (size_t i = 0; i < m.positions.size(); ++i) {
-                SDL_Vertex v;
-                v.position = {static_cast<float>(m.positions[i].x),
-                              static_cast<float>(m.positions[i].y)};
-                v.color = {static_cast<Uint8>(m.color.r * 255), static_cast<Uint8>(m.color.g * 255),
-                           static_cast<Uint8>(m.color.b * 255),
-                           static_cast<Uint8>(m.color.a * 255)};
-                v.tex_coord = i < m.uvs.size() ? SDL_FPoint{static_cast<float>(m.uvs[i].x),
-                                                            static_cast<float>(m.uvs[i].y)}
-                                               : SDL_FPoint{0, 0};
-                vertices.push_back(v);
-            }
-            SDL_Texture* tex = m.picture >= 0 ? pictures[static_cast<size_t>(m.picture)] : nullptr;
-            SDL_RenderGeometry(sdl, tex, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data(), static_cast<int>(indices.size()));
-            ++calls;
-        }
-        // 20 labels of about 10 glyph quads each.
-        for (int l = 0; l < kLabels; ++l) {
-            SDL_FRect box{40.0f + (l % 4) * 450.0f, 40.0f + (l / 4) * 40.0f, 18, 24};
-            for (int g = 0; g < 10; ++g, box.x += 18) {
-                SDL_RenderFillRectF(sdl, &box);
-            }
-        }
-        Uint32 pixel = 0;
-        SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);  // waits
-        benchmark::DoNotOptimize(pixel);
+        Clock::time_point t0 = Clock::now();
+        ours();
+        Clock::time_point t1 = Clock::now();
+        sdl.frame(true);
+        Clock::time_point t2 = Clock::now();
+        sdl.frame(false);
+        Clock::time_point t3 = Clock::now();
+        const double mine = std::chrono::duration<double>(t1 - t0).count();
+        ours_s += mine;
+        sdl_s += std::chrono::duration<double>(t2 - t1).count();
+        fill_s += std::chrono::duration<double>(t3 - t2).count();
+        state.SetIterationTime(mine);
     }
-    state.counters["geometry_calls"] = static_cast<double>(calls);
-    for (SDL_Texture* t : pictures) {
-        SDL_DestroyTexture(t);
-    }
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = ours_s / n * 1e3;
+    state.counters["sdl_ms"] = sdl_s / n * 1e3;
+    state.counters["fill_ms"] = fill_s / n * 1e3;
+    state.counters["vs_sdl"] = ours_s / sdl_s;
+    state.counters["vs_fill"] = ours_s / fill_s;
+    state.counters["draw_calls"] = canvas->renderer().stats().draw_calls;
+    state.counters["triangles"] = static_cast<double>(g.triangles());
+    state.counters["samples"] = canvas->frame() ? canvas->frame()->samples() : -1;
 }
-BENCHMARK(BM_SdlRenderGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReferenceFrame(benchmark::State& state) {
+    reference_frame(state, false);
+}
+BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_ReferenceFrameRedrawn(benchmark::State& state) {
+    reference_frame(state, true);
+}
+BENCHMARK(BM_ReferenceFrameRedrawn)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
