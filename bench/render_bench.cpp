@@ -197,6 +197,8 @@ void reference_frame(benchmark::State& state, bool redraw_every_frame) {
         tree.root()->add_child<GeometryItem>(g.meshes, texture),
         tree.root()->add_child<GeometryItem>(g.parts, texture),
     };
+    // Our frame's set-up on this thread, and the wait for the rasteriser.
+    double setup_s = 0, wait_s = 0;
     auto ours = [&] {
         gl->make_current();
         if (redraw_every_frame) {
@@ -204,14 +206,19 @@ void reference_frame(benchmark::State& state, bool redraw_every_frame) {
                 item->queue_redraw();
             }
         }
+        Clock::time_point start = Clock::now();
         canvas->render_frame(tree, display);
+        Clock::time_point drawn = Clock::now();
         benchmark::DoNotOptimize(canvas->capture_region({0, 0, 1, 1}));  // waits for the GPU
+        setup_s += std::chrono::duration<double>(drawn - start).count();
+        wait_s += std::chrono::duration<double>(Clock::now() - drawn).count();
     };
     for (int i = 0; i < 5; ++i) {
         ours();
         sdl.frame(true);
         sdl.frame(false);
     }
+    setup_s = wait_s = 0;
     double ours_s = 0, sdl_s = 0, fill_s = 0;
     for (auto _ : state) {
         Clock::time_point t0 = Clock::now();
@@ -231,6 +238,8 @@ void reference_frame(benchmark::State& state, bool redraw_every_frame) {
     state.counters["ours_ms"] = ours_s / n * 1e3;
     state.counters["sdl_ms"] = sdl_s / n * 1e3;
     state.counters["fill_ms"] = fill_s / n * 1e3;
+    state.counters["setup_ms"] = setup_s / n * 1e3;
+    state.counters["wait_ms"] = wait_s / n * 1e3;
     state.counters["vs_sdl"] = ours_s / sdl_s;
     state.counters["vs_fill"] = ours_s / fill_s;
     state.counters["draw_calls"] = canvas->renderer().stats().draw_calls;

@@ -35,8 +35,10 @@ public:
         int width = 1280;
         int height = 720;
         std::string title = "Glimmaro";
-        // Multisampling of the window, taken where offered.
-        int samples = 4;
+        // Multisampling of the window, taken where offered. None by default:
+        // the renderer smooths edges itself, and a multisampled window can
+        // not take the frame straight.
+        int samples = 0;
         // Frames to run before quitting with 0; 0 or less runs until quit.
         long long frames = 0;
         // Picture file written from the last frame before exit; empty for none.

@@ -48,10 +48,18 @@ int CanvasItem::absolute_z() const {
     return std::clamp(base + z_index_, kZMin, kZMax);
 }
 
-const DrawList& CanvasItem::draw_list() {
+const DrawList& CanvasItem::draw_list(double pixels_per_unit) {
+    // Fringes between two thirds of a pixel and one and a half are kept.
+    constexpr double kFringeDrift = 1.5;
+    const double fringe = pixels_per_unit > 0 ? 1.0 / pixels_per_unit : list_.fringe();
+    const double drift = list_.fringe() > 0 ? fringe / list_.fringe() : 0.0;
+    if (fringe > 0 && (drift > kFringeDrift || drift * kFringeDrift < 1.0)) {
+        dirty_ = true;
+    }
     if (dirty_) {
         dirty_ = false;
         list_.clear();
+        list_.set_fringe(fringe);
         draw(list_);
         list_.reset_transform();
         ++redraw_count_;

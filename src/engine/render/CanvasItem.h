@@ -67,8 +67,12 @@ public:
         draw_fn_ = std::move(fn);
         dirty_ = true;
     }
-    // Rebuilds the list when asked to; the renderer calls this once per frame.
-    const DrawList& draw_list();
+    // Rebuilds the list when asked to; the renderer calls this once per frame
+    // with the item's target pixels per local unit. The list is recorded
+    // with fringes a pixel wide, and again when that scale has moved far,
+    // so that edges stay smooth without getting soft. Without a scale (0)
+    // the list keeps the fringes it has (none before any drawing).
+    const DrawList& draw_list(double pixels_per_unit = 0);
     // Times the list was rebuilt, so callers can tell a redraw happened.
     int redraw_count() const { return redraw_count_; }
 

@@ -19,6 +19,16 @@ namespace engine {
 
 namespace {
 
+// GL drivers that rasterise on the CPU, by the names they give themselves.
+bool is_software_renderer(const std::string& name) {
+    for (const char* kind : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"}) {
+        if (name.find(kind) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int whole_pixels(double v) {
     return std::max(1, static_cast<int>(std::lround(v)));
 }
@@ -48,7 +58,16 @@ std::unique_ptr<CanvasRenderer> CanvasRenderer::create() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
     out->window_multisampled_ = sample_buffers > 0;
+    out->software_ = is_software_renderer(GlContext::renderer_name());
     return out;
+}
+
+void CanvasRenderer::set_samples(int samples) {
+    if (samples > 0 && software_) {
+        log_info("CanvasRenderer: no multisampling on a software renderer; edges stay smooth");
+        samples = 0;
+    }
+    samples_ = std::max(0, samples);
 }
 
 CanvasRenderer::~CanvasRenderer() = default;
@@ -102,10 +121,11 @@ void CanvasRenderer::draw_items(const std::vector<CanvasDrawItem>& items, Render
                                 double scale, const Color& clear) {
     atlas_.begin_frame();
     build_batch(items, {static_cast<double>(target.width()), static_cast<double>(target.height())},
-                scale);
+                scale, clear);
     // The atlas copies above use framebuffers of their own: bind the target after.
     target.bind();
-    target.clear(clear.r, clear.g, clear.b, clear.a);
+    const Color& c = batch_.clear_color();
+    target.clear(c.r, c.g, c.b, c.a);
     renderer_->draw(batch_, target, scale);
 }
 
@@ -132,14 +152,15 @@ PixelRect CanvasRenderer::pixel_rect(const Rect2& r) const {
 }
 
 void CanvasRenderer::build_batch(const std::vector<CanvasDrawItem>& items, const Vec2& target_size,
-                                 double scale) {
-    batch_.clear();
+                                 double scale, const Color& clear) {
+    batch_.begin(target_size, clear);
     Transform2D to_pixels = Transform2D::scaling({scale, scale});
     Rect2 whole{{}, target_size};
     std::uint64_t key = 0;
     for (const CanvasDrawItem& entry : items) {
         ++key;
-        const DrawList& list = entry.item->draw_list();
+        const Transform2D xform = to_pixels * entry.transform;
+        const DrawList& list = entry.item->draw_list(std::sqrt(std::fabs(xform.determinant())));
         if (list.empty() || entry.modulate.a <= 0.0f) {
             continue;
         }
@@ -150,7 +171,6 @@ void CanvasRenderer::build_batch(const std::vector<CanvasDrawItem>& items, const
         }
         const Material* material = entry.item->material().get();
         batch_.set_state(material, clip, key);
-        Transform2D xform = to_pixels * entry.transform;
         for (const DrawCommand& command : list.commands()) {
             batch_.append(list, command, place_of(command, material == nullptr), xform,
                           entry.modulate);

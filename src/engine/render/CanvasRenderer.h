@@ -28,6 +28,8 @@ class Viewport;
 // resolution with view units scaled up, as the display's scale mode says;
 // the mode may change between any two frames. A frame of exactly the
 // window's size without multisampling is drawn into the window itself.
+// Edges are smoothed by the draw lists' fringes, so frames are drawn without
+// multisampling unless it is asked for, and never on a software renderer.
 // Also renders subtrees off screen and hands out parts of the last frame.
 class CanvasRenderer final : public FrameRenderer {
 public:
@@ -64,8 +66,13 @@ public:
     double frame_scale() const { return frame_scale_; }
 
     void set_clear_color(const Color& c) { clear_ = c; }
-    // Multisampling of the frame picture (0 for none); from the next frame on.
-    void set_samples(int samples) { samples_ = samples > 0 ? samples : 0; }
+    // Multisampling of the frame picture (0, the default, for none); from the
+    // next frame on. A software renderer keeps 0: there it would double the
+    // cost of every frame.
+    void set_samples(int samples);
+    int samples() const { return samples_; }
+    // Whether GL draws on the CPU (llvmpipe and its kin).
+    bool software() const { return software_; }
     Renderer& renderer() { return *renderer_; }
     // Figures of the last finished frame (draw calls, batches, triangles).
     const Renderer::Stats& last_stats() const { return renderer_->last_frame_stats(); }
@@ -77,7 +84,7 @@ private:
     // Sizes the frame's target (window or picture); false when none can be made.
     bool fit_frame(int width, int height);
     void build_batch(const std::vector<CanvasDrawItem>& items, const Vec2& target_size,
-                     double scale);
+                     double scale, const Color& clear);
     // Where a command's picture lies; `packed` allows the atlas copy.
     TextureAtlas::Place place_of(const DrawCommand& command, bool packed);
     PixelRect pixel_rect(const Rect2& view_rect) const;
@@ -88,7 +95,8 @@ private:
     GlyphPages glyphs_;
     TextureAtlas atlas_;
     Color clear_{0, 0, 0, 1};
-    int samples_ = 4;
+    int samples_ = 0;
+    bool software_ = false;
     bool window_multisampled_ = false;
     double frame_scale_ = 1.0;
 };

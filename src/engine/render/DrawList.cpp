@@ -1,9 +1,11 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/Fringe.h"
 #include "engine/render/Stroke.h"
 #include "engine/render/Triangulator.h"
 #include "engine/text/GlyphAtlas.h"
@@ -64,13 +66,21 @@ CornerRadii fitted(const Rect2& rect, const CornerRadii& r) {
     return {c.top_left * k, c.top_right * k, c.bottom_right * k, c.bottom_left * k};
 }
 
+std::uint64_t next_stamp() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
 }  // namespace
+
+DrawList::DrawList() : stamp_(next_stamp()) {}
 
 void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
     transform_ = Transform2D{};
+    stamp_ = next_stamp();
 }
 
 void DrawList::add_triangles(const std::shared_ptr<Texture>& texture,
@@ -122,11 +132,25 @@ void DrawList::append(const std::shared_ptr<Texture>& texture, const GlyphAtlas*
     size_t whole = indices.size() - indices.size() % 3;
     size_t first = indices_.size();
     indices_.resize(first + whole);
+    double area = 0;
     for (size_t i = 0; i < whole; ++i) {
         indices_[first + i] = base + indices[i];
     }
-    commands_.back().index_count += static_cast<std::uint32_t>(whole);
-    commands_.back().vertex_count += static_cast<std::uint32_t>(positions.size());
+    for (size_t i = 0; i < whole; i += 3) {
+        const DrawVertex& a = out[indices[i]];
+        const DrawVertex& b = out[indices[i + 1]];
+        const DrawVertex& c = out[indices[i + 2]];
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5;
+    }
+    float least_alpha = 1.0f;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        least_alpha = std::min(least_alpha, out[i].color.a);
+    }
+    DrawCommand& command = commands_.back();
+    command.index_count += static_cast<std::uint32_t>(whole);
+    command.vertex_count += static_cast<std::uint32_t>(positions.size());
+    command.area += area;
+    command.least_alpha = std::min(command.least_alpha, least_alpha);
 }
 
 void DrawList::draw_polygon(const std::vector<Vec2>& points, const Color& color,
@@ -137,7 +161,25 @@ void DrawList::draw_polygon(const std::vector<Vec2>& points, const Color& color,
 void DrawList::draw_polygon_colors(const std::vector<Vec2>& points,
                                    const std::vector<Color>& colors, const std::vector<Vec2>& uvs,
                                    const std::shared_ptr<Texture>& texture) {
-    add_triangles(texture, points, uvs, colors, Triangulator::triangulate(points));
+    fill(points, colors, uvs, Triangulator::triangulate(points), texture);
+}
+
+double DrawList::fringe_width() const {
+    // Recorded before the draw transform: its scale is taken out.
+    const double scale = std::sqrt(std::fabs(transform_.determinant()));
+    return fringe_ > 0 && scale > 1e-9 ? fringe_ / scale : 0.0;
+}
+
+void DrawList::fill(const std::vector<Vec2>& points, const std::vector<Color>& colors,
+                    const std::vector<Vec2>& uvs, const std::vector<std::uint32_t>& inside,
+                    const std::shared_ptr<Texture>& texture) {
+    const double width = fringe_width();
+    if (width <= 0 || inside.empty()) {
+        add_triangles(texture, points, uvs, colors, inside);
+        return;
+    }
+    Fringe::Mesh mesh = Fringe::fill(points, colors, uvs, inside, width);
+    add_triangles(texture, mesh.positions, mesh.uvs, mesh.colors, mesh.indices);
 }
 
 void DrawList::draw_rect(const Rect2& r, const Color& color, bool filled, double width) {
@@ -166,7 +208,7 @@ void DrawList::draw_ellipse(Vec2 center, Vec2 radii, const Color& color, int poi
     }
     int n = points >= 3 ? points : circle_points(std::max(radii.x, radii.y));
     auto pts = ellipse_points(center, radii, n);
-    add_triangles(nullptr, pts, {}, {color}, fan(pts.size()));
+    fill(pts, {color}, {}, fan(pts.size()));
 }
 
 void DrawList::draw_ring(Vec2 center, double inner_radius, double outer_radius, double start,
@@ -180,6 +222,17 @@ void DrawList::draw_ring(Vec2 center, double inner_radius, double outer_radius, 
     double r0 = std::clamp(inner_radius, 0.0, outer_radius);
     auto inner = arc_points(center, {r0, r0}, start, stop, n);
     auto outer = arc_points(center, {outer_radius, outer_radius}, start, stop, n);
+    if (fringe_width() > 0 && !full) {
+        // A piece of a ring is one outline: along the outer arc, back the inner.
+        std::vector<Vec2> outline = outer;
+        if (r0 > 0) {
+            outline.insert(outline.end(), inner.rbegin(), inner.rend());
+        } else {
+            outline.push_back(center);
+        }
+        fill(outline, {color}, {}, Triangulator::triangulate(outline));
+        return;
+    }
     band(inner, outer, color, color, full);
 }
 
@@ -226,6 +279,11 @@ void DrawList::draw_arc(Vec2 center, double radius, double start, double end, in
 
 void DrawList::stroke(const std::vector<Vec2>& points, const Color& color, double width,
                       bool closed) {
+    if (const double fringe = fringe_width(); fringe > 0) {
+        Fringe::Mesh mesh = Fringe::stroke(points, color, width, closed, fringe);
+        add_triangles(nullptr, mesh.positions, {}, mesh.colors, mesh.indices);
+        return;
+    }
     Stroke::Mesh mesh = Stroke::polyline(points, width, closed);
     add_triangles(nullptr, mesh.positions, {}, {color}, mesh.indices);
 }
@@ -235,6 +293,14 @@ void DrawList::band(const std::vector<Vec2>& inner, const std::vector<Vec2>& out
     size_t n = std::min(inner.size(), outer.size());
     if (n < 2) {
         return;
+    }
+    // One colour all round gets the fringe (a border, a ring); a fade has its own.
+    if (const double fringe = fringe_width(); fringe > 0 && closed && inner_color == outer_color) {
+        Fringe::Mesh mesh = Fringe::band(inner, outer, inner_color, fringe);
+        if (!mesh.indices.empty()) {
+            add_triangles(nullptr, mesh.positions, {}, mesh.colors, mesh.indices);
+            return;
+        }
     }
     std::vector<Vec2> pts;
     std::vector<Color> colors;
@@ -289,7 +355,7 @@ void DrawList::draw_rounded_rect(const Rect2& rect, const CornerRadii& radii, co
         return;
     }
     auto pts = rounded_outline(rect, radii, corner_points);
-    add_triangles(nullptr, pts, {}, {color}, fan(pts.size()));
+    fill(pts, {color}, {}, fan(pts.size()));
 }
 
 void DrawList::draw_rounded_border(const Rect2& r, const CornerRadii& radii, const SideWidths& w,
@@ -320,10 +386,12 @@ void DrawList::draw_shadow(const Rect2& r, const CornerRadii& radii, const Color
         return;
     }
     auto inner = rounded_outline(rect, radii, corner_points);
-    add_triangles(nullptr, inner, {}, {color}, fan(inner.size()));
     if (size <= 0) {
+        fill(inner, {color}, {}, fan(inner.size()));
         return;
     }
+    // The fading band is the box's soft edge.
+    add_triangles(nullptr, inner, {}, {color}, fan(inner.size()));
     CornerRadii c = fitted(rect, radii);
     CornerRadii grown{c.top_left + size, c.top_right + size, c.bottom_right + size,
                       c.bottom_left + size};

@@ -52,7 +52,9 @@ struct TextStyle {
 
 // A run of triangles sharing one picture (null: untextured): a texture, or a
 // page of a font's glyph atlas, which the renderer keeps as a texture.
-// Its vertices are one contiguous range of the list's vertices too.
+// Its vertices are one contiguous range of the list's vertices too. The area
+// its triangles cover and its least vertex alpha are kept as they are
+// recorded, so batching a frame never reads the vertices.
 struct DrawCommand {
     std::shared_ptr<Texture> texture;
     const GlyphAtlas* atlas = nullptr;
@@ -61,6 +63,8 @@ struct DrawCommand {
     std::uint32_t index_count = 0;
     std::uint32_t first_vertex = 0;
     std::uint32_t vertex_count = 0;
+    double area = 0;
+    float least_alpha = 1.0f;
 };
 
 // What one canvas item draws, recorded once and replayed every frame until
@@ -69,8 +73,12 @@ struct DrawCommand {
 // Consecutive primitives with the same picture share one command.
 class DrawList final {
 public:
+    DrawList();
     void clear();
     bool empty() const { return indices_.empty(); }
+    // Different for every recording of every list: what the renderer keeps
+    // of a list is still good while the stamp is the same.
+    std::uint64_t stamp() const { return stamp_; }
 
     // Applies to the primitives recorded after it (offset, turn, scale; a
     // negative scale mirrors) until reset.
@@ -80,6 +88,13 @@ public:
     }
     void reset_transform() { transform_ = Transform2D{}; }
     const Transform2D& transform() const { return transform_; }
+
+    // Smooth edges: fills, strokes and rounded shapes recorded after it get a
+    // fringe of `width` (about one target pixel, in this list's units) that
+    // fades to clear. 0, the default, draws hard edges. Filled plain
+    // rectangles and pictures keep theirs hard. Kept by `clear`.
+    void set_fringe(double width) { fringe_ = width > 0 ? width : 0; }
+    double fringe() const { return fringe_; }
 
     // --- filled shapes ---------------------------------------------------
     // Any simple polygon, concave too. `uvs` (one per point) and `texture` optional.
@@ -170,8 +185,16 @@ private:
     void stroke(const std::vector<Vec2>& points, const Color& color, double width, bool closed);
     void band(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer,
               const Color& inner_color, const Color& outer_color, bool closed);
+    // The fringe in the draw transform's own units; 0 for hard edges.
+    double fringe_width() const;
+    // A filled outline with its triangles `inside`, with a fringe when on.
+    void fill(const std::vector<Vec2>& points, const std::vector<Color>& colors,
+              const std::vector<Vec2>& uvs, const std::vector<std::uint32_t>& inside,
+              const std::shared_ptr<Texture>& texture = nullptr);
 
     Transform2D transform_;
+    double fringe_ = 0;
+    std::uint64_t stamp_ = 0;
     std::vector<DrawVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawCommand> commands_;

@@ -1,16 +1,47 @@
 #include "engine/render/FrameBatch.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 namespace engine {
 
-void FrameBatch::clear() {
-    vertices_.clear();
-    indices_.clear();
+namespace {
+
+// How far from a target corner a vertex may lie and still count as on it.
+constexpr float kCornerSlack = 1e-3f;
+
+// Pixels covered by triangles `first`.. of a list once moved by `t`.
+double area_of(const DrawList& list, std::uint32_t first, std::uint32_t count,
+               const Transform2D& t) {
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    double sum = 0;
+    for (std::uint32_t i = 0; i + 2 < count; i += 3) {
+        const DrawVertex& a = v[idx[first + i]];
+        const DrawVertex& b = v[idx[first + i + 1]];
+        const DrawVertex& c = v[idx[first + i + 2]];
+        sum += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5;
+    }
+    return sum * std::fabs(t.determinant());
+}
+
+float unit(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void FrameBatch::begin(Vec2 target_size, const Color& clear) {
+    pieces_.clear();
     batches_.clear();
     material_ = nullptr;
     clip_.reset();
     screen_key_ = 0;
+    target_size_ = target_size;
+    clear_ = clear;
+    folded_ = 0;
+    index_count_ = 0;
 }
 
 void FrameBatch::set_state(const Material* material, const std::optional<PixelRect>& clip,
@@ -29,7 +60,7 @@ Batch& FrameBatch::start_batch(const Texture* texture) {
     b.material = material_;
     b.clip = clip_;
     b.screen_key = screen_key_;
-    b.first_index = static_cast<std::uint32_t>(indices_.size());
+    b.first_piece = static_cast<std::uint32_t>(pieces_.size());
     batches_.push_back(b);
     return batches_.back();
 }
@@ -58,84 +89,100 @@ Batch& FrameBatch::batch_for(const Texture* texture, double plain_area) {
     return start_batch(texture);
 }
 
-namespace {
-
-// Pixels covered by a command's triangles once moved by `t`.
-double area_of(const DrawList& list, const DrawCommand& command, const Transform2D& t) {
+std::uint32_t FrameBatch::fold_into_clear(const DrawList& list, const DrawCommand& command,
+                                          const Transform2D& t, const Color& m) {
+    // Pairs of triangles, one colour each, spanning a rectangle around the
+    // whole target: blended over the clear here as GL would blend them.
     const auto& v = list.vertices();
     const auto& idx = list.indices();
-    double sum = 0;
-    for (std::uint32_t i = 0; i + 2 < command.index_count; i += 3) {
-        const DrawVertex& a = v[idx[command.first_index + i]];
-        const DrawVertex& b = v[idx[command.first_index + i + 1]];
-        const DrawVertex& c = v[idx[command.first_index + i + 2]];
-        double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        sum += cross < 0 ? -cross : cross;
+    const auto w = static_cast<float>(target_size_.x);
+    const auto h = static_cast<float>(target_size_.y);
+    std::uint32_t folded = 0;
+    while (folded + 6 <= command.index_count) {
+        Vec2 p[6];
+        const DrawVertex& first = v[idx[command.first_index + folded]];
+        bool one_colour = true;
+        for (int k = 0; k < 6; ++k) {
+            const DrawVertex& vertex = v[idx[command.first_index + folded + k]];
+            one_colour = one_colour && vertex.color == first.color;
+            p[k] = t.xform(Vec2{vertex.x, vertex.y});
+        }
+        if (!one_colour) {
+            break;
+        }
+        float x0 = static_cast<float>(p[0].x), x1 = x0, y0 = static_cast<float>(p[0].y), y1 = y0;
+        for (const Vec2& q : p) {
+            x0 = std::min(x0, static_cast<float>(q.x));
+            x1 = std::max(x1, static_cast<float>(q.x));
+            y0 = std::min(y0, static_cast<float>(q.y));
+            y1 = std::max(y1, static_cast<float>(q.y));
+        }
+        if (x0 > kCornerSlack || y0 > kCornerSlack || x1 < w - kCornerSlack ||
+            y1 < h - kCornerSlack) {
+            break;
+        }
+        // Each triangle takes three corners; the two leave out opposite ones.
+        int missing[2] = {0, 0};
+        bool corners = true;
+        for (int tri = 0; tri < 2 && corners; ++tri) {
+            int used = 0;
+            for (int k = 0; k < 3; ++k) {
+                const Vec2& q = p[tri * 3 + k];
+                const bool left = std::fabs(q.x - x0) <= kCornerSlack;
+                const bool right = std::fabs(q.x - x1) <= kCornerSlack;
+                const bool top = std::fabs(q.y - y0) <= kCornerSlack;
+                const bool bottom = std::fabs(q.y - y1) <= kCornerSlack;
+                corners = corners && (left || right) && (top || bottom);
+                used |= 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
+            }
+            corners = corners && std::popcount(static_cast<unsigned>(used)) == 3;
+            missing[tri] = std::countr_zero(static_cast<unsigned>(~used & 15));
+        }
+        if (!corners || (missing[0] ^ missing[1]) != 3) {
+            break;
+        }
+        const Color c = first.color * m;
+        const float a = unit(c.a);
+        clear_ = Color{unit(c.r) * a + clear_.r * (1 - a), unit(c.g) * a + clear_.g * (1 - a),
+                       unit(c.b) * a + clear_.b * (1 - a), a + clear_.a * (1 - a)};
+        folded += 6;
+        ++folded_;
     }
-    return sum * 0.5 * (t.determinant() < 0 ? -t.determinant() : t.determinant());
+    return folded;
 }
-
-}  // namespace
 
 void FrameBatch::append(const DrawList& list, const DrawCommand& command,
                         const TextureAtlas::Place& place, const Transform2D& t, const Color& m) {
-    if (command.index_count == 0) {
+    std::uint32_t first = command.first_index;
+    std::uint32_t count = command.index_count;
+    if (count == 0) {
         return;
     }
-    double plain = place.texture == nullptr ? area_of(list, command, t) : 0.0;
+    double plain = 0.0;
+    if (place.texture == nullptr) {
+        plain = command.area * std::fabs(t.determinant());
+        if (index_count_ == 0 && material_ == nullptr && !clip_ && target_size_.x > 0 &&
+            target_size_.y > 0) {
+            const std::uint32_t folded = fold_into_clear(list, command, t, m);
+            if (folded == count) {
+                return;
+            }
+            if (folded > 0) {
+                first += folded;
+                count -= folded;
+                plain = area_of(list, first, count, t);
+            }
+        }
+    }
     Batch& batch = batch_for(place.texture, plain);
     batch.plain_area += plain;
-    auto base = static_cast<std::uint32_t>(vertices_.size());
-    const auto& src = list.vertices();
-    float xx = static_cast<float>(t.x.x), xy = static_cast<float>(t.x.y);
-    float yx = static_cast<float>(t.y.x), yy = static_cast<float>(t.y.y);
-    float ox = static_cast<float>(t.origin.x), oy = static_cast<float>(t.origin.y);
-    float textured = place.texture != nullptr ? 1.0f : 0.0f;
-    float least_alpha = 1.0f;
-    vertices_.resize(vertices_.size() + command.vertex_count);
-    Vertex* out = vertices_.data() + base;
-    const DrawVertex* in = src.data() + command.first_vertex;
-    for (std::uint32_t i = 0; i < command.vertex_count; ++i) {
-        const DrawVertex& v = in[i];
-        float alpha = v.color.a * m.a;
-        least_alpha = std::min(least_alpha, alpha);
-        out[i] = {xx * v.x + yx * v.y + ox,
-                  xy * v.x + yy * v.y + oy,
-                  place.u0 + v.u * place.su,
-                  place.v0 + v.v * place.sv,
-                  v.color.r * m.r,
-                  v.color.g * m.g,
-                  v.color.b * m.b,
-                  alpha,
-                  textured};
-    }
-    batch.opaque = batch.opaque && least_alpha >= 1.0f;
-    const std::uint32_t* idx = list.indices().data() + command.first_index;
-    std::uint32_t shift = base - command.first_vertex;
-    size_t first = indices_.size();
-    indices_.resize(first + command.index_count);
-    for (std::uint32_t i = 0; i < command.index_count; ++i) {
-        indices_[first + i] = idx[i] + shift;
-    }
-    batch.index_count += command.index_count;
-}
-
-void FrameBatch::append(std::vector<Vertex> vertices, const std::vector<std::uint32_t>& indices,
-                        const Texture* texture) {
-    if (indices.empty()) {
-        return;
-    }
-    Batch& batch = batch_for(texture, 0.0);
-    auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (Vertex& v : vertices) {
-        v.textured = texture != nullptr ? 1.0f : 0.0f;
-        batch.opaque = batch.opaque && v.a >= 1.0f;
-        vertices_.push_back(v);
-    }
-    for (std::uint32_t i : indices) {
-        indices_.push_back(base + i);
-    }
-    batch.index_count += static_cast<std::uint32_t>(indices.size());
+    const auto index = static_cast<std::uint32_t>(&command - list.commands().data());
+    pieces_.push_back({&list, list.stamp(), index, first, count, place, t, m});
+    ++batch.piece_count;
+    batch.index_count += count;
+    batch.vertex_count += command.vertex_count;
+    batch.opaque = batch.opaque && command.least_alpha * m.a >= 1.0f;
+    index_count_ += count;
 }
 
 }  // namespace engine

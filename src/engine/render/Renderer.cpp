@@ -21,43 +21,10 @@ std::unique_ptr<Renderer> Renderer::create() {
     if (!r->default_shader_ || !r->plain_shader_ || !r->white_) {
         return nullptr;
     }
-    glGenVertexArrays(1, &r->vao_);
-    glGenBuffers(1, &r->vbo_);
-    glGenBuffers(1, &r->ebo_);
-    glBindVertexArray(r->vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, r->vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->ebo_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, textured)));
-    glBindVertexArray(0);
     return r;
 }
 
-Renderer::~Renderer() {
-    if (!GlContext::has_current()) {
-        return;
-    }
-    if (vao_ != 0) {
-        glDeleteVertexArrays(1, &vao_);
-    }
-    if (vbo_ != 0) {
-        glDeleteBuffers(1, &vbo_);
-    }
-    if (ebo_ != 0) {
-        glDeleteBuffers(1, &ebo_);
-    }
-}
+Renderer::~Renderer() = default;
 
 void Renderer::begin_frame() {
     last_stats_ = stats_;
@@ -108,30 +75,25 @@ void Renderer::bind_textures(const Batch& b) {
 }
 
 void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_scale) {
-    if (batch.indices().empty()) {
+    if (batch.index_count() == 0) {
         return;
     }
+    const std::vector<BatchBuffers::Ready>& ready = buffers_.prepare(batch);
+    stats_.uploaded_vertices += static_cast<int>(buffers_.uploaded_vertices());
     target.bind();
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(Vertex)),
-                 batch.vertices().data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(batch.indices().size() * sizeof(std::uint32_t)),
-                 batch.indices().data(), GL_STREAM_DRAW);
     const Shader* bound = nullptr;
     const Material* applied = nullptr;
     BlendMode blend = BlendMode::Add;  // forces the first set-up
     bool first = true;
     // A large frame's first half goes to the GPU as soon as it is recorded,
     // so that it is drawn while the rest is set up (software GL sets up on
-    // this thread and rasterises on others). More hand-overs cost more than
-    // they overlap.
-    std::size_t triangles = batch.indices().size() / 3;
+    // this thread and rasterises on others); a batch the half-way mark falls
+    // in is drawn in two calls. More hand-overs cost more than they overlap.
+    std::size_t triangles = batch.index_count() / 3;
     std::size_t hand_over_at = triangles >= kHandOverTriangles ? triangles / 2 : triangles + 1;
     std::size_t recorded = 0;
-    for (const Batch& b : batch.batches()) {
+    for (std::size_t i = 0; i < batch.batches().size(); ++i) {
+        const Batch& b = batch.batches()[i];
         if (b.index_count == 0) {
             continue;
         }
@@ -187,17 +149,31 @@ void Renderer::draw(const FrameBatch& batch, RenderTarget& target, double view_s
             glDisable(GL_SCISSOR_TEST);
         }
         bind_textures(b);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first_index) *
-                                               sizeof(std::uint32_t)));
-        ++stats_.draw_calls;
-        ++stats_.batches;
-        stats_.triangles += static_cast<int>(b.index_count / 3);
-        std::size_t before = recorded;
-        recorded += b.index_count / 3;
-        if (before < hand_over_at && recorded >= hand_over_at) {
-            glFlush();
+        const Transform2D& t = ready[i].to_pixels;
+        const float to_pixels[9] = {
+            static_cast<float>(t.x.x),      static_cast<float>(t.x.y),      0,
+            static_cast<float>(t.y.x),      static_cast<float>(t.y.y),      0,
+            static_cast<float>(t.origin.x), static_cast<float>(t.origin.y), 1};
+        glUniformMatrix3fv(shader->transform_location(), 1, GL_FALSE, to_pixels);
+        glBindVertexArray(ready[i].vao);
+        std::size_t drawn = 0;
+        const std::size_t count = b.index_count / 3;
+        while (drawn < count) {
+            std::size_t part = count - drawn;
+            if (recorded < hand_over_at && recorded + part > hand_over_at) {
+                part = hand_over_at - recorded;
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part * 3), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(drawn * 3 * sizeof(std::uint32_t)));
+            ++stats_.draw_calls;
+            drawn += part;
+            recorded += part;
+            if (recorded == hand_over_at) {
+                glFlush();
+            }
         }
+        ++stats_.batches;
+        stats_.triangles += static_cast<int>(count);
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/render/BatchBuffers.h"
 #include "engine/render/FrameBatch.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
@@ -11,10 +12,11 @@
 
 namespace engine {
 
-// The GL side of drawing: uploads a frame's batched geometry and issues one
-// draw call per batch into a render target, binding pictures, materials,
-// clips and blending; gives screen-reading shaders a copy of the frame so far.
-// Counts draw calls per frame for the debug overlay.
+// The GL side of drawing: gets a frame's batches into GPU buffers (keeping
+// what did not change from earlier frames) and issues one draw call per batch
+// into a render target, binding pictures, materials, clips and blending;
+// gives screen-reading shaders a copy of the frame so far. Counts draw calls
+// per frame for the debug overlay.
 class Renderer final {
 public:
     struct Stats {
@@ -22,6 +24,8 @@ public:
         int batches = 0;
         int triangles = 0;
         int screen_copies = 0;
+        // Vertices transformed and written to the GPU (unchanged ones are not).
+        int uploaded_vertices = 0;
     };
 
     // Null, with a log line, when no GL context is current or the built-in
@@ -65,9 +69,7 @@ private:
     std::shared_ptr<Shader> plain_shader_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<RenderTarget> screen_copy_;
-    unsigned vao_ = 0;
-    unsigned vbo_ = 0;
-    unsigned ebo_ = 0;
+    BatchBuffers buffers_;
     Stats stats_;
     Stats last_stats_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

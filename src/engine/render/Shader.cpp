@@ -19,6 +19,8 @@ layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in float a_textured;
+// The batch's own space to target pixels.
+uniform mat3 u_transform;
 uniform vec2 u_screen_size;
 uniform float u_view_scale;
 // 1 for pictures, whose top row is GL's row 0; -1 for the window.
@@ -32,11 +34,12 @@ void main() {
     v_uv = a_uv;
     v_textured = a_textured;
     v_color = a_color;
-    v_screen = a_position;
-    v_view = a_position / u_view_scale;
+    vec2 pixel = (u_transform * vec3(a_position, 1.0)).xy;
+    v_screen = pixel;
+    v_view = pixel / u_view_scale;
     // Pictures keep the top row first, as window framebuffers are stored, so
     // that showing a frame is a straight copy and read-backs need no turning.
-    vec2 ndc = a_position / u_screen_size * 2.0 - 1.0;
+    vec2 ndc = pixel / u_screen_size * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, ndc.y * u_y_sign, 0.0, 1.0);
 }
 )";
@@ -139,6 +142,7 @@ std::shared_ptr<Shader> Shader::from_source(std::string_view fragment_source, st
     out->program_ = program;
     out->name_ = std::move(name);
     out->reads_screen_ = fragment_source.find("u_screen_texture") != std::string_view::npos;
+    out->transform_location_ = glGetUniformLocation(program, "u_transform");
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {

@@ -51,6 +51,8 @@ public:
     // Location -1 for a uniform the program does not have (or that the compiler dropped).
     Uniform uniform(const std::string& name) const;
     int uniform_location(const std::string& name) const { return uniform(name).location; }
+    // Of the engine's u_transform: a batch's own space to target pixels.
+    int transform_location() const { return transform_location_; }
 
     // The complete fragment text as compiled, for error messages and tests.
     static std::string fragment_text(std::string_view fragment_source);
@@ -65,6 +67,7 @@ private:
     unsigned program_ = 0;
     std::string name_;
     bool reads_screen_ = false;
+    int transform_location_ = -1;
     std::map<std::string, Uniform> uniforms_;
 };
 

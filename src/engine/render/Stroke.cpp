@@ -99,6 +99,33 @@ Stroke::Mesh Stroke::polyline(const std::vector<Vec2>& input, double width, bool
         mesh.indices.insert(mesh.indices.end(), {from.out_left, from.out_right, to.in_right,
                                                  from.out_left, to.in_right, to.in_left});
     }
+    // Left side forward, right side back: outside is on the normal side throughout.
+    auto add = [](std::vector<std::uint32_t>& loop, std::uint32_t i) {
+        if (loop.empty() || loop.back() != i) {
+            loop.push_back(i);
+        }
+    };
+    std::vector<std::uint32_t> left;
+    std::vector<std::uint32_t> right;
+    for (const Section& section : sections) {
+        add(left, section.in_left);
+        add(left, section.out_left);
+    }
+    for (auto it = sections.rbegin(); it != sections.rend(); ++it) {
+        add(right, it->out_right);
+        add(right, it->in_right);
+    }
+    if (closed) {
+        mesh.outlines = {std::move(left), std::move(right)};
+    } else {
+        left.insert(left.end(), right.begin(), right.end());
+        mesh.outlines = {std::move(left)};
+    }
+    for (std::vector<std::uint32_t>& loop : mesh.outlines) {
+        if (loop.size() > 1 && loop.front() == loop.back()) {
+            loop.pop_back();
+        }
+    }
     return mesh;
 }
 

@@ -15,6 +15,10 @@ public:
     struct Mesh {
         std::vector<Vec2> positions;
         std::vector<std::uint32_t> indices;
+        // The outline as closed loops of vertex indices, the outside on the
+        // normal side, (-dy, dx), of every edge: one loop for an open line,
+        // the two sides for a closed one.
+        std::vector<std::vector<std::uint32_t>> outlines;
     };
     // Mitres longer than this many half-widths become bevels.
     static constexpr double kMiterLimit = 2.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "engine/image/ImageCodec.h"
 #include "engine/os/Display.h"
 #include "engine/render/CanvasLayer.h"
+#include "engine/render/CanvasOrder.h"
 #include "engine/render/Node2D.h"
 #include "engine/render/Viewport.h"
 #include "engine/text/Font.h"
@@ -400,6 +402,116 @@ TEST_F(CanvasTest, LatinArabicAndFallbackSymbolText) {
     EXPECT_EQ(lit(img, 0, 0, 256, 4), 0);  // nothing above the text
     // Latin and Arabic share one draw call: their glyph pages share an atlas page.
     EXPECT_EQ(canvas->last_batch().batches().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Pixels of a white-on-black picture that are neither black nor white.
+int soft_pixels(const Image& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const int v = img.get_pixel(x, y).r;
+            n += v > 20 && v < 235 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// The white a picture holds, in whole pixels.
+double coverage(const Image& img) {
+    double sum = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            sum += img.get_pixel(x, y).r / 255.0;
+        }
+    }
+    return sum;
+}
+
+// A disc, a slanted polygon and a thick and a hair-thin stroke, white.
+void draw_shapes(DrawList& list) {
+    list.draw_circle({20, 20}, 14.3, Color{1, 1, 1, 1});
+    list.draw_polygon({{40, 4}, {60, 10}, {50, 36}}, Color{1, 1, 1, 1});
+    list.draw_line({4, 44}, {60, 58}, Color{1, 1, 1, 1}, 3.0);
+    list.draw_line({4, 60}, {60, 62}, Color{1, 1, 1, 1}, 0.5);
+}
+
+TEST_F(CanvasTest, EdgesAreSmoothWithoutMultisamplingAndShapesKeepTheirSize) {
+    Node2D shapes;
+    shapes.set_draw_function(draw_shapes);
+    Image img = draw(shapes);
+    EXPECT_EQ(shapes.draw_list().fringe(), 1.0);
+    EXPECT_GT(soft_pixels(img), 80);
+    EXPECT_PRED2(near, img.get_pixel(20, 20), (Pixel{255, 255, 255, 255}));
+    EXPECT_PRED2(near, img.get_pixel(2, 2), kBlack);
+    // The fringe fades across the edge: about as much white as without it.
+    const double disc = 3.14159265 * 14.3 * 14.3;
+    const double triangle = 0.5 * std::fabs(20.0 * 32.0 - 6.0 * 10.0);
+    const double line = 3.0 * std::hypot(56.0, 14.0) + 0.5 * std::hypot(56.0, 2.0);
+    EXPECT_NEAR(coverage(img), disc + triangle + line, 0.02 * (disc + triangle + line));
+    // The hair-thin line is faint, not a full pixel of white.
+    int brightest = 0;
+    for (int y = 59; y <= 63; ++y) {
+        brightest = std::max<int>(brightest, img.get_pixel(32, y).r);
+    }
+    EXPECT_GT(brightest, 40);
+    EXPECT_LT(brightest, 200);
+}
+
+TEST_F(CanvasTest, MultisampledPicturesOfFringedShapesStaySmoothAndAlike) {
+    Node2D shapes;
+    shapes.set_draw_function(draw_shapes);
+    Image plain = draw(shapes);
+    auto target = RenderTarget::create(64, 64, 4);
+    ASSERT_NE(target, nullptr);
+    canvas->draw_items(CanvasOrder::collect(shapes), *target, 1.0, Color{0, 0, 0, 1});
+    target->resolve();
+    Image sampled = target->read_all();
+    EXPECT_GT(soft_pixels(sampled), 80);
+    EXPECT_NEAR(coverage(sampled), coverage(plain), 0.02 * coverage(plain));
+}
+
+TEST_F(CanvasTest, TheFrameIsNotMultisampledOnASoftwareRenderer) {
+    SceneTree tree;
+    tree.root()->add_child<Box>(Rect2{0, 0, 10, 10}, Color{1, 1, 1, 1});
+    Display display;
+    display.set_window_size({64, 64});
+    canvas->set_samples(4);
+    canvas->render_frame(tree, display);
+    if (!canvas->software()) {
+        GTEST_SKIP() << "hardware GL: multisampling stays the caller's choice";
+    }
+    EXPECT_EQ(canvas->samples(), 0);
+    EXPECT_EQ(canvas->frame()->samples(), 0);
+}
+
+TEST_F(CanvasTest, LayersOverTheClearAreFoldedIntoItAndLookTheSame) {
+    // The same veils, once straight over the clear and once after a box.
+    auto veils = [](DrawList& list) {
+        list.draw_rect({-50, -50, 2020, 1180}, Color{0, 0, 1, 0.5f});
+        list.draw_rect({0, 0, 1920, 1080}, Color{1, 0, 0, 0.25f});
+    };
+    Display display;
+    display.set_window_size({64, 36});
+    SceneTree folded;
+    folded.root()->add_child<Node2D>()->set_draw_function(veils);
+    SceneTree drawn;
+    drawn.root()->add_child<Box>(Rect2{0, 0, 30, 30}, Color{0, 1, 0, 1});
+    drawn.root()->add_child<Node2D>()->set_draw_function(veils);
+    canvas->render_frame(folded, display);
+    EXPECT_EQ(canvas->last_batch().folded_layers(), 2);
+    EXPECT_EQ(canvas->renderer().stats().draw_calls, 0);
+    const Pixel over_clear = canvas->capture_region({960, 540, 1, 1}).get_pixel(0, 0);
+    canvas->render_frame(drawn, display);
+    EXPECT_EQ(canvas->last_batch().folded_layers(), 0);
+    EXPECT_PRED2(near, canvas->capture_region({960, 540, 1, 1}).get_pixel(0, 0), over_clear);
+    // Black, half blue, then a quarter red.
+    EXPECT_PRED2(near, over_clear, (Pixel{64, 0, 96, 255}));
 }
 
 }  // namespace

@@ -46,3 +46,63 @@ TEST(FrameBatch, ATranslucentPieceMakesTheBatchItJoinsBlend) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Two triangles over a rectangle, one colour.
+void cover(DrawList& list, const Rect2& r, const Color& c) {
+    list.add_triangles(nullptr,
+                       {r.position, {r.end().x, r.position.y}, r.end(), {r.position.x, r.end().y}},
+                       {}, {c}, {0, 1, 2, 0, 2, 3});
+}
+
+TEST(FrameBatch, LayersOverTheWholeTargetFoldIntoTheClearUntilSomethingElseIsDrawn) {
+    DrawList list;
+    cover(list, {-10, -10, 120, 80}, Color{1, 0, 0, 0.5f});
+    cover(list, {0, 0, 100, 50}, Color{0, 0, 1, 0.5f});
+    cover(list, {0, 0, 50, 50}, Color{0, 1, 0, 1});      // half the target: drawn
+    cover(list, {0, 0, 100, 50}, Color{1, 1, 1, 0.5f});  // after it: drawn too
+    FrameBatch batch;
+    batch.begin({100, 50}, Color{0, 0, 0, 1});
+    batch.set_state(nullptr, std::nullopt);
+    batch.append(list, list.commands().front(), {}, Transform2D{}, Color{1, 1, 1, 1});
+    EXPECT_EQ(batch.folded_layers(), 2);
+    // Red half over black, then blue half over that, as GL blends.
+    EXPECT_NEAR(batch.clear_color().r, 0.25f, 1e-6);
+    EXPECT_NEAR(batch.clear_color().g, 0.0f, 1e-6);
+    EXPECT_NEAR(batch.clear_color().b, 0.5f, 1e-6);
+    EXPECT_NEAR(batch.clear_color().a, 1.0f, 1e-6);
+    ASSERT_EQ(batch.batches().size(), 1u);
+    EXPECT_EQ(batch.index_count(), 12u);
+}
+
+TEST(FrameBatch, NothingFoldsUnderAClipAMaterialOrWhenTheLayerMissesACorner) {
+    DrawList full;
+    cover(full, {0, 0, 100, 50}, Color{1, 0, 0, 0.5f});
+    DrawList short_of_it;
+    cover(short_of_it, {0, 0, 100, 49}, Color{1, 0, 0, 0.5f});
+    Material material;
+    struct Case {
+        const char* name;
+        const DrawList& list;
+        const Material* material;
+        std::optional<PixelRect> clip;
+    };
+    const Case cases[] = {
+        {"short of the edge", short_of_it, nullptr, std::nullopt},
+        {"under a material", full, &material, std::nullopt},
+        {"clipped", full, nullptr, PixelRect{0, 0, 100, 50}},
+    };
+    for (const Case& c : cases) {
+        FrameBatch batch;
+        batch.begin({100, 50}, Color{0, 0, 0, 1});
+        batch.set_state(c.material, c.clip);
+        batch.append(c.list, c.list.commands().front(), {}, Transform2D{}, Color{1, 1, 1, 1});
+        EXPECT_EQ(batch.folded_layers(), 0) << c.name;
+        EXPECT_EQ(batch.index_count(), 6u) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace engine
