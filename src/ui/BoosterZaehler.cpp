@@ -21,12 +21,8 @@ void BoosterZaehler::enter_tree() {
 }
 
 void BoosterZaehler::auffrischen() {
-    // The old groups may be the ones whose tap led here: they go at the end of the frame.
-    for (engine::Node* kind : children()) {
-        auto weg = std::make_shared<std::unique_ptr<engine::Node>>(remove_child(kind));
-        if (get_tree())
-            get_tree()->call_deferred([weg] { weg->reset(); });
-    }
+    // The old groups may be the ones whose tap led here.
+    UiTheme::leeren(*this);
     set_separation(abstand);
     set_mouse_filter(antippbar ? engine::MouseFilter::Stop : engine::MouseFilter::Pass);
     if (antippbar) {

@@ -359,6 +359,47 @@ Button* UiTheme::schliessknopf(Control& eltern, std::function<void()> aktion) {
     return eltern.add_child(std::move(b));
 }
 
+void UiTheme::szenenknopf(Button& knopf, std::function<void()> aktion) {
+    knopf.pressed.connect(&knopf, [&knopf, aktion = std::move(aktion)] {
+        if (!szenenwechsel_unterwegs(knopf) && aktion)
+            aktion();
+    });
+}
+
+bool UiTheme::szenenwechsel_unterwegs(const engine::Node& node) {
+    const engine::SceneTree* tree = node.get_tree();
+    return tree != nullptr && tree->screen_change_pending();
+}
+
+std::unique_ptr<engine::HBoxContainer> UiTheme::fensterkopf(const std::string& titel, int font_size,
+                                                            std::function<void()> aktion) {
+    auto kopf = std::make_unique<engine::HBoxContainer>("kopf");
+    auto* luecke = kopf->add_child<Control>("luecke");
+    luecke->set_custom_minimum_size({KOPF_KNOPF, KOPF_KNOPF});
+    luecke->set_mouse_filter(engine::MouseFilter::Ignore);
+    auto* text = kopf->add_child(title(titel, font_size));
+    text->set_name("titel");
+    text->set_horizontal_alignment(engine::HAlign::Center);
+    text->set_vertical_alignment(engine::VAlign::Center);
+    text->set_size_flags_horizontal(engine::SizeFlags::ExpandFill);
+    auto* zu = kopf->add_child(round_button("\xC3\x97", KOPF_KNOPF));
+    zu->set_name("schliessen");
+    zu->set_size_flags_vertical(engine::SizeFlags::ShrinkCenter);
+    if (Bilder::gibt_es("ui_schliessen")) {
+        zu->set_text("");
+        for (const char* state : {"normal", "hover", "pressed", "disabled", "focus"})
+            zu->add_theme_stylebox_override(state, std::make_shared<engine::StyleBoxEmpty>());
+        auto* pic = zu->add_child<engine::TextureRect>(Bilder::laden("ui_schliessen"), "bild");
+        pic->set_expand_mode(engine::TextureRect::ExpandMode::IgnoreSize);
+        pic->set_stretch_mode(engine::TextureRect::Stretch::KeepAspectCentered);
+        pic->set_mouse_filter(engine::MouseFilter::Ignore);
+        pic->set_offsets_preset(engine::LayoutPreset::FullRect);
+    }
+    if (aktion)
+        zu->pressed.connect(zu, std::move(aktion));
+    return kopf;
+}
+
 // --- layout --------------------------------------------------------------------------
 
 Control* UiTheme::background(Control& node, Color top, Color bottom) {
@@ -381,6 +422,15 @@ void UiTheme::versetzen(Control& c, Vec2 versatz) {
     c.set_offset(Side::Right, c.offset(Side::Right) + versatz.x);
     c.set_offset(Side::Top, c.offset(Side::Top) + versatz.y);
     c.set_offset(Side::Bottom, c.offset(Side::Bottom) + versatz.y);
+}
+
+void UiTheme::leeren(engine::Node& eltern) {
+    engine::SceneTree* tree = eltern.get_tree();
+    for (engine::Node* kind : eltern.children()) {
+        auto weg = std::make_shared<std::unique_ptr<engine::Node>>(eltern.remove_child(kind));
+        if (tree)
+            tree->call_deferred([weg] { weg->reset(); });
+    }
 }
 
 // --- tap test and fitting ----------------------------------------------------------

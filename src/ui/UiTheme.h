@@ -113,11 +113,27 @@ public:
     static std::unique_ptr<engine::Button> reiter(const std::string& text, bool aktiv);
     static void reiter_stil(engine::Button& b, bool aktiv);
     static engine::Button* schliessknopf(engine::Control& eltern, std::function<void()> aktion);
+    // Connects a button that leads to another screen: one press, one scene
+    // change. While a change asked for this frame is still on its way (a
+    // double press, another way out of the same screen) the press does nothing.
+    static void szenenknopf(engine::Button& knopf, std::function<void()> aktion);
+    static bool szenenwechsel_unterwegs(const engine::Node& node);
+    // The head row of a small window: a gap as wide as the close button, the
+    // title centred in the free width, and a round close button of 52 that
+    // shows "ui_schliessen" as its face where it is packaged, else "×". The
+    // title is named "titel" and the button "schliessen".
+    static constexpr double KOPF_KNOPF = 52.0;
+    static std::unique_ptr<engine::HBoxContainer> fensterkopf(const std::string& titel,
+                                                              int font_size,
+                                                              std::function<void()> aktion);
 
     // --- layout -------------------------------------------------------------------
     static engine::Control* background(engine::Control& node, engine::Color top = SURFACE,
                                        engine::Color bottom = DEEP);
     static void versetzen(engine::Control& c, engine::Vec2 versatz);
+    // Takes every child out at once; they are freed at the end of the frame,
+    // since the press that asked for a rebuild may run inside one of them.
+    static void leeren(engine::Node& eltern);
 
     // --- tap test and panel fitting -------------------------------------------
     static bool ist_tipp(const engine::InputEvent& e);

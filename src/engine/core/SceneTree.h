@@ -47,6 +47,8 @@ public:
     // it owns are freed after the running callback returns. The last request
     // of a frame wins. A null screen just removes the current one.
     void change_screen(std::unique_ptr<Node> screen);
+    // A change asked for this frame that the flush has not made yet.
+    bool screen_change_pending() const { return screen_change_pending_; }
 
     // --- pause ----------------------------------------------------------
     bool is_paused() const { return paused_; }

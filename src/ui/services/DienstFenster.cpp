@@ -24,9 +24,10 @@ void DienstFenster::enter_tree() {
 }
 
 DienstFenster::Teile DienstFenster::rahmen(engine::Color panel_farbe, float schleier_deckkraft,
-                                           int abstand) {
+                                           int abstand, bool mittig) {
     Teile t;
     auto* halter = add_child<engine::Control>("halter");
+    t.halter = halter;
     halter->set_offsets_preset(engine::LayoutPreset::FullRect);
     halter->set_mouse_filter(engine::MouseFilter::Ignore);
 
@@ -46,7 +47,8 @@ DienstFenster::Teile DienstFenster::rahmen(engine::Color panel_farbe, float schl
 
     t.spalte = panel->add_child<engine::VBoxContainer>("spalte");
     t.spalte->set_separation(abstand);
-    UiTheme::haelt_mittig(halter, panel);
+    if (mittig)
+        UiTheme::haelt_mittig(halter, panel);
     return t;
 }
 

@@ -33,11 +33,15 @@ protected:
     virtual void bauen() = 0;
 
     struct Teile {
+        engine::Control* halter = nullptr;
         engine::ColorRect* schleier = nullptr;
         engine::StyleBoxFlat* stil = nullptr;
         engine::VBoxContainer* spalte = nullptr;
     };
-    Teile rahmen(engine::Color panel_farbe, float schleier_deckkraft, int abstand = 12);
+    // `mittig` false: the window keeps the panel in view itself, as one
+    // whose column holds a scroll list must.
+    Teile rahmen(engine::Color panel_farbe, float schleier_deckkraft, int abstand = 12,
+                 bool mittig = true);
 
     // Hidden at once, freed at the end of the frame, where openers see it
     // leave; false when it is already going.
