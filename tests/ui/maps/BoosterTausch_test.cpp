@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../KitSpiel.h"
+#include "../PaketSpiel.h"
+#include "../services/DienstBild.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"
 
@@ -130,6 +132,25 @@ TEST_F(TauschTest, TheLayerFollowsAWindowLayerParentAndClosingTellsOnce) {
     frame();
     EXPECT_FALSE(ref);
     EXPECT_EQ(zu, 2);
+}
+
+}  // namespace
+}  // namespace glimmaro::test
+
+namespace glimmaro::test {
+namespace {
+
+using TauschBilder = DienstBildTest;
+
+TEST_F(TauschBilder, BoosterExchangeInGermanAndArabic) {
+    for (const std::string sprache : {"de", "ar"}) {
+        PaketSpiel spiel;
+        spiel.state->add_booster(11);
+        spiel.state->add_booster(1, -1.0, "pro");
+        aufnehmen("boostertausch", sprache, [](engine::Node& wurzel) {
+            wurzel.add_child(std::make_unique<BoosterTausch>());
+        });
+    }
 }
 
 }  // namespace

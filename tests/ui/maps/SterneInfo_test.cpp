@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../KitSpiel.h"
+#include "../PaketSpiel.h"
+#include "../services/DienstBild.h"
 #include "content/FishSpecies.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/gui/GridContainer.h"
@@ -147,6 +149,34 @@ TEST_F(SterneInfoTest, TheDimClosesOnceAndTheListsFitTheView) {
     EXPECT_DOUBLE_EQ(SterneInfo::listen_hoehe(720), 550);
     EXPECT_DOUBLE_EQ(SterneInfo::listen_hoehe(1080), 560);
     EXPECT_DOUBLE_EQ(SterneInfo::listen_hoehe(400), 300);
+}
+
+}  // namespace
+}  // namespace glimmaro::test
+
+namespace glimmaro::test {
+namespace {
+
+using SterneInfoBilder = DienstBildTest;
+
+// A level with a phantom, one star held and some species photographed.
+TEST_F(SterneInfoBilder, StarInformationInGermanAndArabic) {
+    for (const std::string sprache : {"de", "ar"}) {
+        PaketSpiel spiel;
+        auto welt = spiel.content->world("korallenriff_1");
+        ASSERT_NE(welt, nullptr);
+        engine::Value fotos = engine::Value::array();
+        const auto arten = welt->fish_ids();
+        for (std::size_t i = 0; i < arten.size(); i += 2)
+            fotos.push_back(arten[i]);
+        spiel.daten()["worlds"][welt->id] =
+            engine::Value{{"stars", 1}, {"best_points", 640}, {"species_photographed", fotos}};
+        aufnehmen("sterneinfo", sprache, [&](engine::Node& wurzel) {
+            auto fenster = std::make_unique<SterneInfo>();
+            fenster->world = welt;
+            wurzel.add_child(std::move(fenster));
+        });
+    }
 }
 
 }  // namespace

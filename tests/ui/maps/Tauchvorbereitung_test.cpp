@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../KitSpiel.h"
+#include "../PaketSpiel.h"
+#include "../services/DienstBild.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/PanelContainer.h"
@@ -305,6 +307,35 @@ TEST_F(VorbereitungTest, TheTourOffersItsStepsAndWaitsForTheDiveButton) {
     EXPECT_GE(feld->end().y, karten.position.y + Tauchvorbereitung::KARTE.y - 1);
     EXPECT_LT(feld->size.x, kopf.size.x);  // narrowed to the heading's text and the card
     EXPECT_TRUE(w->rolle()->global_rect().encloses(*feld));
+}
+
+}  // namespace
+}  // namespace glimmaro::test
+
+namespace glimmaro::test {
+namespace {
+
+using VorbereitungBilder = DienstBildTest;
+
+// A level with missions, conditions and a kombi mission's pictures, a
+// returning player with shells, one lens and two food kinds.
+TEST_F(VorbereitungBilder, PreparationWithMissionsAndTimedMissionsInGermanAndArabic) {
+    for (const std::string sprache : {"de", "ar"}) {
+        PaketSpiel spiel;
+        spiel.state->add_shells(1200);
+        spiel.state->add_booster(4);
+        spiel.state->add_booster(1, -1.0, "pro");
+        spiel.state->booster_vorgemerkt = "pro";
+        spiel.daten()["equipment"]["lenses_owned"] = engine::Value::array({"weitwinkel"});
+        spiel.daten()["equipment"]["lens"] = "weitwinkel";
+        spiel.daten()["worlds"]["arktis_4"] = engine::Value{{"stars", 2}, {"best_points", 900}};
+        spiel.daten()["tour"] = engine::Value{{Tauchvorbereitung::TOUR, true}};
+        aufnehmen("tauchvorbereitung", sprache, [&](engine::Node& wurzel) {
+            auto fenster = std::make_unique<Tauchvorbereitung>();
+            fenster->world = spiel.content->world("arktis_4");
+            wurzel.add_child(std::move(fenster));
+        });
+    }
 }
 
 }  // namespace

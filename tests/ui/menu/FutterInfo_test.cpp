@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../KitSpiel.h"
+#include "../PaketSpiel.h"
+#include "../services/DienstBild.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/StyleBoxTexture.h"
@@ -101,6 +103,33 @@ TEST_F(FutterInfoTest, TheExchangeButtonShinesWhenATradeIsPossibleAndAlwaysOpens
     frame();
     EXPECT_FALSE(ref);
     EXPECT_EQ(zu, 1);
+}
+
+}  // namespace
+}  // namespace glimmaro::test
+
+namespace glimmaro::test {
+namespace {
+
+using FutterInfoBilder = DienstBildTest;
+
+TEST_F(FutterInfoBilder, FoodInformationInGermanAndArabic) {
+    for (const std::string sprache : {"de", "ar"}) {
+        PaketSpiel spiel;
+        spiel.state->add_booster(9);
+        spiel.state->add_booster(2, -1.0, "pro");
+        aufnehmen("futterinfo", sprache, [](engine::Node& wurzel) {
+            auto fenster = std::make_unique<FutterInfo>();
+            fenster->art = "pro";
+            wurzel.add_child(std::move(fenster));
+        });
+        aufnehmen("futterinfo_muscheln", sprache, [&](engine::Node& wurzel) {
+            spiel.state->add_shells(2350);
+            auto fenster = std::make_unique<FutterInfo>();
+            fenster->art = "muschel";
+            wurzel.add_child(std::move(fenster));
+        });
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../KitSpiel.h"
+#include "../PaketSpiel.h"
+#include "../services/DienstBild.h"
 #include "core/Bestenliste.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"
@@ -119,6 +121,32 @@ TEST_F(FutterShopTest, TheBackupNoticeNamesTheServiceAndWhetherThePlayerIsIn) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(zu, 1);
     Registry::reset(Bestenliste::kName);
+}
+
+}  // namespace
+}  // namespace glimmaro::test
+
+namespace glimmaro::test {
+namespace {
+
+using FutterShopBilder = DienstBildTest;
+
+// Signed out of Play Games, with a video to offer and food to trade.
+TEST_F(FutterShopBilder, FoodShopInGermanAndArabic) {
+    for (const std::string sprache : {"de", "ar"}) {
+        PaketSpiel spiel;
+        spiel.state->add_booster(10);
+        spiel.state->add_booster(1, -1.0, "super");
+        spiel.daten()["tour"] = engine::Value{{FutterShop::TOUR, true}};
+        auto fake = std::make_shared<FakeGameServices>(platform::GameService::PlayGames);
+        Bestenliste::Options o;
+        o.env = [](const std::string&) { return std::nullopt; };
+        o.testmodus = [] { return false; };
+        o.dienst = fake;
+        Registry::set(std::make_unique<Bestenliste>(std::move(o)));
+        aufnehmen("futtershop", sprache,
+                  [](engine::Node& wurzel) { wurzel.add_child(std::make_unique<FutterShop>()); });
+    }
 }
 
 }  // namespace
