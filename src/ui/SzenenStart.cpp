@@ -11,6 +11,7 @@
 #include "engine/io/Log.h"
 #include "progression/FotoAlbum.h"
 #include "progression/StarCalculator.h"
+#include "ui/menu/FutterShop.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/StrandhausBildschirm.h"
 #include "ui/menu/WerftBildschirm.h"
@@ -158,6 +159,12 @@ const std::vector<Eintrag>& tabelle() {
                  seite->zurueck = std::move(zurueck);
                  return seite;
              });
+         }},
+        {"futtershop",
+         [](SceneRouter& router, const std::string&) {
+             // A window: it closes by itself and leaves the menu as it was.
+             return ueber_hauptmenue(
+                 router, [](SceneRouter::Action) { return std::make_unique<FutterShop>(); });
          }},
     };
     return eintraege;

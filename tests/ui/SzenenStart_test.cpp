@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Log.h"
+#include "ui/menu/FutterShop.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/StrandhausBildschirm.h"
 #include "ui/menu/WerftBildschirm.h"
@@ -57,9 +58,8 @@ TEST_F(SzenenStartTest, PagesLieOverTheMainMenuAndLeadBackToIt) {
         const char* angabe;
         const char* seite;
     };
-    for (const Fall& f :
-         {Fall{"strandhaus", "StrandhausBildschirm"}, Fall{"saison", "SaisonBildschirm"},
-          Fall{"werft", "WerftBildschirm"}}) {
+    for (const Fall& f : {Fall{"strandhaus", "StrandhausBildschirm"},
+                          Fall{"saison", "SaisonBildschirm"}, Fall{"werft", "WerftBildschirm"}}) {
         EXPECT_TRUE(SzenenStart::oeffnen(router, f.angabe));
         EXPECT_EQ(screen(), "main_menu") << f.angabe;
         engine::Node* seite = tree.current_screen()->find_child(f.seite, false);
@@ -80,6 +80,17 @@ TEST_F(SzenenStartTest, PagesLieOverTheMainMenuAndLeadBackToIt) {
         EXPECT_EQ(screen(), "main_menu");
         EXPECT_EQ(tree.current_screen()->child_count(), 0);
     }
+}
+
+TEST_F(SzenenStartTest, TheFoodShopLiesOverTheMainMenu) {
+    EXPECT_TRUE(SzenenStart::oeffnen(router, "futtershop"));
+    EXPECT_EQ(screen(), "main_menu");
+    auto* shop = dynamic_cast<FutterShop*>(tree.current_screen()->find_child("FutterShop", false));
+    ASSERT_NE(shop, nullptr);
+    shop->schliessen();
+    tree.flush();
+    EXPECT_EQ(screen(), "main_menu");
+    EXPECT_EQ(tree.current_screen()->child_count(), 0);
 }
 
 TEST_F(SzenenStartTest, RefusesUnknownIdsMissingValuesAndUnsafeValues) {

@@ -147,19 +147,14 @@ void BoosterTausch::_tauschen(const std::string& ziel) {
     // The game state checks the stock again: a trade that has become
     // impossible since the build changes nothing.
     auto* state = Registry::get<GameState>();
-    if (zu_ || !state || !state->booster_tauschen(ziel))
+    if (geht_zu() || !state || !state->booster_tauschen(ziel))
         return;
     ton("kauf");
     _inhalt();
 }
 
 void BoosterTausch::schliessen() {
-    if (zu_)
-        return;
-    zu_ = true;
-    ton("fenster_zu");
-    geschlossen.emit();
-    entfernen();
+    zumachen(geschlossen);
 }
 
 engine::Button* BoosterTausch::knopf(const std::string& ziel) const {

@@ -51,7 +51,6 @@ private:
     void _tauschen(const std::string& ziel);
 
     engine::ObjectRef<engine::VBoxContainer> inhalt_;
-    bool zu_ = false;
 };
 
 }  // namespace glimmaro

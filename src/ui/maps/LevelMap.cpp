@@ -25,6 +25,7 @@
 #include "ui/maps/LevelMapLayout.h"
 #include "ui/maps/MapBackdrop.h"
 #include "ui/maps/MapPath.h"
+#include "ui/maps/Tauchvorbereitung.h"
 
 namespace glimmaro {
 
@@ -254,8 +255,10 @@ void LevelMap::_tippen(const Level& level) {
 }
 
 void LevelMap::_vorbereitung(const std::shared_ptr<const WorldData>& welt) {
-    // Until the dive preparation window is there, an open level starts its dive at once.
-    router_.start_dive(welt->id);
+    auto fenster = std::make_unique<Tauchvorbereitung>();
+    fenster->world = welt;
+    fenster->abgetaucht.connect(this, [this](const std::string& id) { router_.start_dive(id); });
+    add_child(std::move(fenster));
 }
 
 void LevelMap::_bewegen(Vec2 lage) {

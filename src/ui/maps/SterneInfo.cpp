@@ -269,13 +269,7 @@ void SterneInfo::_zelle(engine::Control& raster, const std::shared_ptr<const Fis
 }
 
 void SterneInfo::schliessen() {
-    if (zu_)
-        return;
-    zu_ = true;
-    if (auto* audio = Registry::get<AudioDirector>())
-        audio->spiele_ton("fenster_zu");
-    geschlossen.emit();
-    entfernen();
+    zumachen(geschlossen);
 }
 
 }  // namespace glimmaro

@@ -76,7 +76,6 @@ private:
     engine::ObjectRef<engine::VBoxContainer> leiter_;
     engine::ObjectRef<engine::VBoxContainer> arten_;
     std::vector<std::string> fotografiert_;
-    bool zu_ = false;
 };
 
 }  // namespace glimmaro

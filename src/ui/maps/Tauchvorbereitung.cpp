@@ -528,7 +528,7 @@ void Tauchvorbereitung::_futter(engine::VBoxContainer& spalte) {
     tausch->set_custom_minimum_size({340, 52});
     tausch->set_font_size(21);
     tausch->set_size_flags_horizontal(engine::SizeFlags::ShrinkBegin);
-    tausch->pressed.connect(tausch, [this] { _tausch(); });
+    tausch->pressed.connect(tausch, [this] { _daneben_neu_bauen<BoosterTausch>(); });
 }
 
 void Tauchvorbereitung::_ohne_futter(engine::VBoxContainer& bereich) {
@@ -593,7 +593,7 @@ void Tauchvorbereitung::_fuss(engine::VBoxContainer& spalte) {
     auto* sterne = knopf("STERNE_INFO_KNOPF", "sterne", 260, false);
     sterne->pressed.connect(sterne, [this] { _sterne_info(); });
     auto* shop = knopf("UI_SHOP_LABEL", "shop", 160, false);
-    shop->pressed.connect(shop, [this] { _shop(); });
+    shop->pressed.connect(shop, [this] { _daneben_neu_bauen<FutterShop>(); });
     auto* zu = knopf("UI_CLOSE", "schliessen", 160, false);
     zu->set_meta("ton", "fenster_zu");
     zu->pressed.connect(zu, [this] { _schliessen(); });
@@ -651,18 +651,12 @@ void Tauchvorbereitung::_sterne_info() {
     add_child(std::move(fenster));
 }
 
-void Tauchvorbereitung::_tausch() {
+template <class Fenster>
+void Tauchvorbereitung::_daneben_neu_bauen() {
+    // The window lies above this one; what it changed shows once it closes.
     if (_gesperrt())
         return;
-    auto fenster = std::make_unique<BoosterTausch>();
-    fenster->geschlossen.connect(this, [this] { neu_bauen(); });
-    add_child(std::move(fenster));
-}
-
-void Tauchvorbereitung::_shop() {
-    if (_gesperrt())
-        return;
-    auto fenster = std::make_unique<FutterShop>();
+    auto fenster = std::make_unique<Fenster>();
     fenster->geschlossen.connect(this, [this] { neu_bauen(); });
     add_child(std::move(fenster));
 }

@@ -114,8 +114,9 @@ private:
     bool _gesperrt() const;
     void _abtauchen();
     void _sterne_info();
-    void _tausch();
-    void _shop();
+    // The exchange or the food shop, after whose end this window rebuilds.
+    template <class Fenster>
+    void _daneben_neu_bauen();
     void _schliessen();
     void _einpassen();
     void _einpassen_spaeter();

@@ -163,7 +163,7 @@ void FutterInfo::_tauschknopf(engine::VBoxContainer& spalte) {
 
 void FutterInfo::_tauschen() {
     engine::Node* eltern = parent();
-    if (zu_ || !eltern)
+    if (geht_zu() || !eltern)
         return;
     // Beside this window, on the ordinary window layer; this one waits
     // hidden and closes with it.
@@ -174,13 +174,7 @@ void FutterInfo::_tauschen() {
 }
 
 void FutterInfo::schliessen() {
-    if (zu_)
-        return;
-    zu_ = true;
-    if (auto* audio = Registry::get<AudioDirector>())
-        audio->spiele_ton("fenster_zu");
-    geschlossen.emit();
-    entfernen();
+    zumachen(geschlossen);
 }
 
 }  // namespace glimmaro

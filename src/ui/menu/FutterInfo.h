@@ -67,8 +67,6 @@ private:
     void _futter_texte(engine::VBoxContainer& spalte);
     void _tauschknopf(engine::VBoxContainer& spalte);
     void _tauschen();
-
-    bool zu_ = false;
 };
 
 }  // namespace glimmaro

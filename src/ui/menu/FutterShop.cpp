@@ -135,7 +135,7 @@ void FutterShop::_sicherung(engine::VBoxContainer& spalte) {
 }
 
 void FutterShop::_tauschen() {
-    if (zu_)
+    if (geht_zu())
         return;
     auto tausch = std::make_unique<BoosterTausch>();
     tausch->geschlossen.connect(this, [this] { _fuellen(); });
@@ -143,7 +143,7 @@ void FutterShop::_tauschen() {
 }
 
 void FutterShop::_tour_zeigen() {
-    if (zu_ || !is_inside_tree())
+    if (geht_zu() || !is_inside_tree())
         return;
     std::vector<EinsteigerTour::Schritt> schritte(3);
     schritte[0].text = "UI_TOUR_SHOP_NEU";
@@ -156,13 +156,7 @@ void FutterShop::_tour_zeigen() {
 }
 
 void FutterShop::schliessen() {
-    if (zu_)
-        return;
-    zu_ = true;
-    if (auto* audio = Registry::get<AudioDirector>())
-        audio->spiele_ton("fenster_zu");
-    geschlossen.emit();
-    entfernen();
+    zumachen(geschlossen);
 }
 
 engine::Control* FutterShop::lager() const {

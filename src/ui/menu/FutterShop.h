@@ -66,7 +66,6 @@ private:
     Ziele lager_ = std::make_shared<std::vector<engine::ObjectRef<engine::Control>>>();
     Ziele gratis_ = std::make_shared<std::vector<engine::ObjectRef<engine::Control>>>();
     bool zeigt_video_ = false;
-    bool zu_ = false;
 };
 
 }  // namespace glimmaro

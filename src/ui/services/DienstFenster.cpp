@@ -60,4 +60,15 @@ bool DienstFenster::entfernen() {
     return true;
 }
 
+bool DienstFenster::zumachen(engine::Signal<>& geschlossen) {
+    if (geht_zu_)
+        return false;
+    geht_zu_ = true;
+    if (auto* audio = Registry::get<AudioDirector>())
+        audio->spiele_ton("fenster_zu");
+    geschlossen.emit();
+    entfernen();
+    return true;
+}
+
 }  // namespace glimmaro

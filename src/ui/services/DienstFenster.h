@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Signal.h"
 #include "engine/render/CanvasLayer.h"
 
 namespace engine {
@@ -46,10 +47,15 @@ protected:
     // Hidden at once, freed at the end of the frame, where openers see it
     // leave; false when it is already going.
     bool entfernen();
+    // The close of a window that reports its end: "fenster_zu", then
+    // `geschlossen` once, then leaving; false when it is already closing.
+    bool zumachen(engine::Signal<>& geschlossen);
+    bool geht_zu() const { return geht_zu_; }
 
 private:
     engine::Control* panel_ = nullptr;
     bool gebaut_ = false;
+    bool geht_zu_ = false;
 };
 
 }  // namespace glimmaro

@@ -9,6 +9,7 @@
 #include "engine/io/Translations.h"
 #include "ui/InfoFenster.h"
 #include "ui/maps/LevelMap.h"
+#include "ui/maps/Tauchvorbereitung.h"
 #include "ui/maps/WorldMap.h"
 #include "ui/menu/WerftBildschirm.h"
 
@@ -44,8 +45,15 @@ TEST_F(KartenFlussTest, FromTheWorldMapIntoADive) {
     EXPECT_EQ(router->current_biome(), "korallenriff");
     EXPECT_EQ(karte->biom(), "korallenriff");
 
-    // An open site starts its dive (the dive preparation comes in between later).
+    // An open site opens its dive preparation, whose dive button starts the dive.
     tap(karte->knoten(3));
+    frame(3);
+    auto* vorbereitung =
+        dynamic_cast<Tauchvorbereitung*>(karte->find_child("Tauchvorbereitung", false));
+    ASSERT_NE(vorbereitung, nullptr);
+    EXPECT_EQ(vorbereitung->world->id, "korallenriff_3");
+    EXPECT_EQ(screen()->name(), "level_map");
+    tap(vorbereitung->teil("abtauchen"));
     frame();
     EXPECT_EQ(screen()->name(), "dive");
     EXPECT_EQ(router->last_target(), SceneRouter::Ziel::Dive);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../KitSpiel.h"
-#include "../PaketSpiel.h"
+#include "PaketSpiel.h"
 #include "../services/DienstBild.h"
 #include "content/FishSpecies.h"
 #include "engine/gui/BoxContainer.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../KitSpiel.h"
-#include "../PaketSpiel.h"
+#include "../maps/PaketSpiel.h"
 #include "../services/DienstBild.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"

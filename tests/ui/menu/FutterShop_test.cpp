@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../KitSpiel.h"
-#include "../PaketSpiel.h"
+#include "../maps/PaketSpiel.h"
 #include "../services/DienstBild.h"
 #include "core/Bestenliste.h"
 #include "engine/gui/Button.h"
@@ -146,6 +146,7 @@ TEST_F(FutterShopBilder, FoodShopInGermanAndArabic) {
         Registry::set(std::make_unique<Bestenliste>(std::move(o)));
         aufnehmen("futtershop", sprache,
                   [](engine::Node& wurzel) { wurzel.add_child(std::make_unique<FutterShop>()); });
+        Registry::reset(Bestenliste::kName);
     }
 }
 
