@@ -122,20 +122,6 @@ std::unique_ptr<engine::Node> PlaceholderScreen::dive(SceneRouter& r) {
                  {"menue", [&r] { r.go_to_main_menu(); }}});
 }
 
-std::unique_ptr<engine::Node> PlaceholderScreen::codex_screen(SceneRouter& r) {
-    // Read once when the screen starts: the tab goes back to the species,
-    // the return action is taken and cleared.
-    const std::string reiter = r.codex_reiter();
-    r.set_codex_reiter("arten");
-    SceneRouter::Action zurueck = r.take_codex_zurueck();
-    const bool has_return = static_cast<bool>(zurueck);
-    const std::string tab = reiter == "erfolge" || reiter == "riff" ? reiter : "arten";
-    SceneRouter::Action close = has_return ? std::move(zurueck) : [&r] { r.go_to_main_menu(); };
-    return make(SceneRouter::Ziel::Codex,
-                Value{{"codex_reiter", reiter}, {"tab", tab}, {"codex_zurueck", has_return}},
-                {{"zurueck", std::move(close)}});
-}
-
 std::unique_ptr<engine::Node> PlaceholderScreen::profil(SceneRouter& r) {
     return make(SceneRouter::Ziel::Profil, Value::object(),
                 {{"zurueck", [&r] { r.go_to_main_menu(); }},

@@ -45,7 +45,6 @@ public:
     // The stand-ins of the router's targets.
     static std::unique_ptr<engine::Node> main_menu(SceneRouter& router);
     static std::unique_ptr<engine::Node> dive(SceneRouter& router);
-    static std::unique_ptr<engine::Node> codex_screen(SceneRouter& router);
     static std::unique_ptr<engine::Node> profil(SceneRouter& router);
 
 protected:

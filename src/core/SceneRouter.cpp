@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "gameplay/world/DiveScene.h"
+#include "ui/collection/CodexScreen.h"
 #include "ui/maps/LevelMap.h"
 #include "ui/maps/TauchErgebnis.h"
 #include "ui/maps/WorldMap.h"
@@ -33,10 +34,12 @@ std::array<SceneRouter::ScreenFactory, SceneRouter::kZielAnzahl> default_screens
             const UiBoot* boot = Registry::get<UiBoot>();
             dive->mobil = boot != nullptr && boot->telefon();
             return dive;
-        },                                // Ziel::Dive
-        TauchErgebnis::erstellen,         // Ziel::DiveResult
-        PlaceholderScreen::codex_screen,  // Ziel::Codex
-        PlaceholderScreen::profil,        // Ziel::Profil
+        },                         // Ziel::Dive
+        TauchErgebnis::erstellen,  // Ziel::DiveResult
+        [](SceneRouter& r) -> std::unique_ptr<engine::Node> {
+            return std::make_unique<CodexScreen>(&r);
+        },                          // Ziel::Codex
+        PlaceholderScreen::profil,  // Ziel::Profil
     };
 }
 

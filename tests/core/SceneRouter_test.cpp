@@ -13,6 +13,7 @@
 #include "engine/io/Log.h"
 #include "engine/os/InputEvent.h"
 #include "support/TestPaths.h"
+#include "ui/collection/CodexScreen.h"
 #include "ui/maps/TauchErgebnis.h"
 
 namespace glimmaro {
@@ -66,6 +67,10 @@ protected:
     PlaceholderScreen* screen() {
         tree.step(1.0 / 60.0);
         return dynamic_cast<PlaceholderScreen*>(tree.current_screen());
+    }
+    CodexScreen* codex() {
+        tree.step(1.0 / 60.0);
+        return dynamic_cast<CodexScreen*>(tree.current_screen());
     }
     // Stand-ins and real screens alike are named after their target.
     std::string screen_id() {
@@ -129,24 +134,25 @@ TEST_F(SceneRouterTest, EachOperationStoresItsValueReportsAndOpensItsScreen) {
 
 TEST_F(SceneRouterTest, CollectionTakesItsTabAndReturnActionOnce) {
     router->go_to_codex();
-    EXPECT_EQ(screen_id(), "codex_screen");
+    ASSERT_NE(codex(), nullptr);
     EXPECT_EQ(reported().back(), "bildschirm:sammlung_arten");
-    EXPECT_EQ(screen()->werte()["tab"], "arten");
+    EXPECT_EQ(codex()->offener_reiter(), "arten");
     EXPECT_EQ(router->codex_reiter(), "arten");
     EXPECT_FALSE(router->has_codex_zurueck());
 
     router->go_to_codex("erfolge", [this] { router->go_to_profil(); });
+    ASSERT_NE(codex(), nullptr);
     EXPECT_EQ(reported().back(), "bildschirm:sammlung_erfolge");
-    EXPECT_EQ(screen()->werte()["tab"], "erfolge");
-    // Read when the screen starts: the tab goes back and the action is taken.
+    EXPECT_EQ(codex()->offener_reiter(), "erfolge");
+    // Read when the screen is made: the tab goes back and the action is taken.
     EXPECT_EQ(router->codex_reiter(), "arten");
     EXPECT_FALSE(router->has_codex_zurueck());
-    press("zurueck");
+    codex()->schliessen();
     EXPECT_EQ(screen_id(), "ProfilAnsicht");
 
     router->go_to_codex("unbekannt");
-    EXPECT_EQ(screen()->werte()["tab"], "arten");
-    press("zurueck");
+    ASSERT_NE(codex(), nullptr);
+    codex()->schliessen();
     EXPECT_EQ(screen_id(), "main_menu");
 }
 
@@ -154,7 +160,7 @@ TEST_F(SceneRouterTest, WithoutConsentNothingIsSentAndScreensStillChange) {
     Registry::get<SaveSystem>()->data()[Auswertung::FELD] = false;
     router->go_to_world_map();
     router->go_to_codex("riff");
-    EXPECT_EQ(screen_id(), "codex_screen");
+    EXPECT_NE(codex(), nullptr);
     EXPECT_TRUE(sent.events.empty());
 }
 
@@ -216,12 +222,14 @@ TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
     EXPECT_EQ(screen_id(), "main_menu");
     press("profil");
     press("abzeichen");
-    EXPECT_EQ(screen()->werte()["tab"], "erfolge");
-    press("zurueck");
+    ASSERT_NE(codex(), nullptr);
+    EXPECT_EQ(codex()->offener_reiter(), "erfolge");
+    codex()->schliessen();
     EXPECT_EQ(screen_id(), "ProfilAnsicht");
     press("zurueck");
     press("abzeichen");
-    press("zurueck");
+    ASSERT_NE(codex(), nullptr);
+    codex()->schliessen();
     EXPECT_EQ(screen_id(), "main_menu");
     // Each stand-in shows its id and what it was handed.
     EXPECT_TRUE(log.contains("[Bildschirm] dive {\"current_world_id\":\"" + first_level->id));
