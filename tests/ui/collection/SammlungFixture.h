@@ -24,12 +24,21 @@ struct SammlungFixture : MenuFixture {
             welt.fish(id, rarity, 10);
         welt.biome("riff", engine::Value{{"name_key", "BIOME_RIFF"}});
         welt.biome("wald", engine::Value{{"name_key", "BIOME_WALD"}});
-        welt.world("riff_1", "riff", 1, {"a", "c", "e"}, "p");
-        welt.world("riff_2", "riff", 2, {"a", "g"});
-        welt.world("wald_1", "wald", 3, {"b", "d", "f"}, "q");
-        welt.world("wald_2", "wald", 4, {"b", "h"});
+        const auto name = [](const char* key) { return engine::Value{{"name_key", key}}; };
+        welt.world("riff_1", "riff", 1, {"a", "c", "e"}, "p", name("WELT_RIFF_1"));
+        welt.world("riff_2", "riff", 2, {"a", "g"}, "", name("WELT_RIFF_2"));
+        welt.world("wald_1", "wald", 3, {"b", "d", "f"}, "q", name("WELT_WALD_1"));
+        welt.world("wald_2", "wald", 4, {"b", "h"}, "", name("WELT_WALD_2"));
     }
     void abzeichen(const engine::Value& liste) { inhalt("achievements.json", liste); }
+    // A species picture, written before the content loads.
+    void artbild(const std::string& id) {
+        const auto ordner = welt.dir.path() / "bilder";
+        std::filesystem::create_directories(ordner);
+        ASSERT_TRUE(
+            engine::ImageCodec::save_png(engine::Image(40, 20, engine::Pixel{200, 100, 50, 255}),
+                                         ordner / ("fisch_" + id + ".png")));
+    }
 
     void fotografiert(const std::string& id, const std::string& note = "gold", int fotos = 1) {
         welt.daten()["codex"][id] = engine::Value{{"best_grade", note},
