@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/ContentDB.h"
 #include "core/Registry.h"
@@ -171,7 +172,8 @@ void ErfolgeAnsicht::liste_bauen() {
         kachel_bauen(warteschlange_.front());
         warteschlange_.pop_front();
     }
-    // The rest from the next frame on.
+    // The rest from the frame after the one that shows the first tiles.
+    erster_frame_ = true;
     set_process(!warteschlange_.empty());
 }
 
@@ -194,8 +196,9 @@ void ErfolgeAnsicht::abschnitt(const std::string& titel, const Value& abzeichen,
 
 void ErfolgeAnsicht::process(double delta) {
     engine::VBoxContainer::process(delta);
-    // Tiles of a hidden tab wait until it shows again.
-    if (!is_visible_in_tree())
+    // The frame that shows the first tiles builds no more; tiles of a
+    // hidden tab wait until it shows again.
+    if (std::exchange(erster_frame_, false) || !is_visible_in_tree())
         return;
     const std::uint64_t start = uhr_->ticks_usec();
     while (!warteschlange_.empty()) {

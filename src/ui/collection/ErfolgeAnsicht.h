@@ -94,6 +94,7 @@ private:
     engine::ObjectRef<engine::Control> abschnitte_;
     std::vector<engine::ObjectRef<ErfolgKachel>> kacheln_;
     std::deque<Auftrag> warteschlange_;
+    bool erster_frame_ = false;
     bool gebaut_ = false;
 };
 

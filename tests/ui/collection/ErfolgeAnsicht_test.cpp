@@ -64,6 +64,9 @@ TEST_F(ErfolgeAnsichtTest, FortyBadgesComeTwelveAtOnceThenWithinTheBudgetOnlyWhi
     auto* tab = zeige();
     EXPECT_EQ(tab->kacheln().size(), 12u);
     EXPECT_EQ(tab->wartend(), 28);
+    // The frame that shows them builds no more; each later one three (6 ms).
+    frame();
+    EXPECT_EQ(tab->kacheln().size(), 12u);
     frame();
     EXPECT_EQ(tab->kacheln().size(), 15u);
     tab->hide();
