@@ -31,6 +31,9 @@ ErfolgKachel::ErfolgKachel(engine::Value abzeichen)
 
     auto* spalte = zeile->add_child<engine::VBoxContainer>("spalte");
     spalte->set_separation(2);
+    // Wider than any plate or count needs, so every tile asks for the same
+    // width and the grid's cells come out equal.
+    spalte->set_custom_minimum_size({TEXT_BREITE, 0});
     spalte->set_size_flags_horizontal(engine::SizeFlags::ExpandFill);
     spalte->set_mouse_filter(engine::MouseFilter::Ignore);
     auto* name = spalte->add_child(UiTheme::paragraph(

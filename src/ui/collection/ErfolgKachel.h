@@ -16,6 +16,7 @@ public:
     static constexpr engine::Color LIEBLING = hex_farbe(0x1f7a52);
     static constexpr engine::Color LIEBLING_RAND = hex_farbe(0x6fd48a);
     static constexpr double ORDEN = 96;
+    static constexpr double TEXT_BREITE = 220;
 
     // Builds at once: medal, texts, progress and the favourite look.
     explicit ErfolgKachel(engine::Value abzeichen);

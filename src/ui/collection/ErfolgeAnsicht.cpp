@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "content/ContentDB.h"
@@ -30,23 +31,6 @@ constexpr const char* kPfeile = "\xE2\x87\x85  ";  // "⇅  "
 const engine::Clock& systemuhr() {
     static const engine::SystemClock uhr;
     return uhr;
-}
-
-// Grid columns are as wide as their widest tile; every tile asks for one
-// cell's width so that all cells are equal whatever their texts need.
-double zellen_breite(const engine::GridContainer& raster) {
-    const int spalten = std::max(raster.columns(), 1);
-    return std::floor((raster.size().x - kLuecke * (spalten - 1)) / spalten);
-}
-
-void gleiche_zellen(engine::GridContainer& raster) {
-    const double breite = zellen_breite(raster);
-    if (breite <= 0)
-        return;
-    for (engine::Node* kind : raster.children()) {
-        if (auto* c = dynamic_cast<engine::Control*>(kind))
-            c->set_custom_minimum_size({breite, 0});
-    }
 }
 
 }  // namespace
@@ -110,13 +94,12 @@ void ErfolgeAnsicht::enter_tree() {
     if (gebaut_)
         return;
     gebaut_ = true;
+    // The file is read once; the header and every rebuild use this list.
+    alle_ = Erfolge::alle();
     kopf();
     auto* rolle = add_child<TouchRolle>("rolle");
     rolle->set_size_flags_vertical(engine::SizeFlags::ExpandFill);
-    auto* abschnitte = rolle->add_child<engine::VBoxContainer>("abschnitte");
-    abschnitte->set_separation(kLuecke);
-    abschnitte->set_size_flags_horizontal(engine::SizeFlags::ExpandFill);
-    abschnitte_ = abschnitte;
+    rolle_ = rolle;
     liste_bauen();
 }
 
@@ -124,11 +107,13 @@ void ErfolgeAnsicht::kopf() {
     auto* zeile = add_child<engine::HBoxContainer>("kopf");
     zeile->set_separation(18);
     zeile->set_mouse_filter(engine::MouseFilter::Ignore);
-    const auto anzahl = static_cast<std::int64_t>(engine::as_list(Erfolge::alle()).size());
-    auto* zahl = zeile->add_child(
-        UiTheme::body(engine::tr("UI_ACHIEVEMENTS_COUNT",
-                                 {{"count", Erfolge::anzahl_erreicht()}, {"total", anzahl}}),
-                      UiTheme::FOAM, 32));
+    const auto& liste = engine::as_list(alle_);
+    const auto erreicht = std::count_if(liste.begin(), liste.end(),
+                                        [](const Value& b) { return Erfolge::erreicht(b); });
+    auto* zahl = zeile->add_child(UiTheme::body(
+        engine::tr("UI_ACHIEVEMENTS_COUNT", {{"count", static_cast<std::int64_t>(erreicht)},
+                                             {"total", static_cast<std::int64_t>(liste.size())}}),
+        UiTheme::FOAM, 32));
     zahl->set_name("anzahl");
     auto* hinweis = zeile->add_child(UiTheme::paragraph(
         engine::tr("UI_FAVORITE_HINT", {{"n", Erfolge::LIEBLINGE}}), UiTheme::MUTED, 20));
@@ -138,33 +123,51 @@ void ErfolgeAnsicht::kopf() {
 }
 
 void ErfolgeAnsicht::liste_bauen() {
-    if (!abschnitte_)
+    if (!rolle_)
         return;
-    for (engine::Node* alt : abschnitte_->children())
-        abschnitte_->remove_child(alt);
+    if (abschnitte_)
+        rolle_->remove_child(abschnitte_.get());
     kacheln_.clear();
     warteschlange_.clear();
+    // Filled inside the tree, where measured sizes are kept.
+    auto* abschnitte = rolle_->add_child<engine::VBoxContainer>("abschnitte");
+    abschnitte->set_separation(kLuecke);
+    abschnitte->set_size_flags_horizontal(engine::SizeFlags::ExpandFill);
+    abschnitte_ = abschnitte;
 
     const Test erreicht = [](const Value& b) { return Erfolge::erreicht(b); };
     const Anteil teil = [](const Value& b) { return anteil(b); };
     const auto* db = Registry::get<ContentDB>();
     const std::vector<std::string> biome = db ? db->biomes_in_order() : std::vector<std::string>{};
+    // The same split as Erfolge::allgemein and Erfolge::vom_biom, over the list read once.
+    Value allgemein = Value::array();
+    std::map<std::string, Value> vom_biom;
+    for (const Value& b : engine::as_list(alle_)) {
+        if (!Erfolge::ist_biom(b))
+            allgemein.push_back(b);
+        const std::string biom = engine::as_text(engine::member(b, "biom"));
+        if (!biom.empty())
+            vom_biom[biom].push_back(b);
+    }
+    const auto vom = [&vom_biom](const std::string& biom) {
+        const auto it = vom_biom.find(biom);
+        return it == vom_biom.end() ? Value::array() : it->second;
+    };
     if (filter_ == "fast") {
-        Value alle = Erfolge::allgemein();
+        Value alle = allgemein;
         for (const std::string& biom : biome) {
-            for (const Value& b : Erfolge::vom_biom(biom))
+            for (const Value& b : vom(biom))
                 alle.push_back(b);
         }
-        abschnitt(engine::tr("UI_BADGE_FILTER_FAST"), gefiltert(alle, filter_, erreicht, teil),
-                  SPALTEN, true);
+        abschnitt(*abschnitte, engine::tr("UI_BADGE_FILTER_FAST"),
+                  gefiltert(alle, filter_, erreicht, teil), SPALTEN, true);
     } else {
-        abschnitt(engine::tr("UI_BADGES_GENERAL"),
-                  gefiltert(Erfolge::allgemein(), filter_, erreicht, teil), SPALTEN, false);
+        abschnitt(*abschnitte, engine::tr("UI_BADGES_GENERAL"),
+                  gefiltert(allgemein, filter_, erreicht, teil), SPALTEN, false);
         for (const std::string& biom : biome) {
             const std::string key = engine::as_text(engine::member(db->biome(biom), "name_key"));
-            abschnitt(key.empty() ? biom : engine::tr(key),
-                      gefiltert(Erfolge::vom_biom(biom), filter_, erreicht, teil), BIOM_SPALTEN,
-                      false);
+            abschnitt(*abschnitte, key.empty() ? biom : engine::tr(key),
+                      gefiltert(vom(biom), filter_, erreicht, teil), BIOM_SPALTEN, false);
         }
     }
 
@@ -177,19 +180,18 @@ void ErfolgeAnsicht::liste_bauen() {
     set_process(!warteschlange_.empty());
 }
 
-void ErfolgeAnsicht::abschnitt(const std::string& titel, const Value& abzeichen, int spalten,
-                               bool auch_leer) {
+void ErfolgeAnsicht::abschnitt(engine::Control& abschnitte, const std::string& titel,
+                               const Value& abzeichen, int spalten, bool auch_leer) {
     if (engine::as_list(abzeichen).empty() && !auch_leer)
         return;
-    auto* kopf = abschnitte_->add_child(UiTheme::body(titel, UiTheme::BRASS, 28));
+    auto* kopf = abschnitte.add_child(UiTheme::body(titel, UiTheme::BRASS, 28));
     kopf->set_name("abschnitt");
     kopf->set_mouse_filter(engine::MouseFilter::Ignore);
-    auto* raster = abschnitte_->add_child<engine::GridContainer>(spalten, "raster");
+    auto* raster = abschnitte.add_child<engine::GridContainer>(spalten, "raster");
     raster->set_h_separation(kLuecke);
     raster->set_v_separation(kLuecke);
     raster->set_size_flags_horizontal(engine::SizeFlags::ExpandFill);
     raster->set_mouse_filter(engine::MouseFilter::Ignore);
-    raster->resized.connect(raster, [raster] { gleiche_zellen(*raster); });
     for (const Value& b : engine::as_list(abzeichen))
         warteschlange_.push_back({raster, b});
 }
@@ -215,13 +217,11 @@ void ErfolgeAnsicht::process(double delta) {
 void ErfolgeAnsicht::kachel_bauen(const Auftrag& auftrag) {
     if (!auftrag.raster)
         return;
-    auto* kachel = auftrag.raster->add_child<ErfolgKachel>(auftrag.abzeichen);
-    const double breite = zellen_breite(*auftrag.raster);
-    if (breite > 0)
-        kachel->set_custom_minimum_size({breite, 0});
+    // Complete before it joins its grid, which then lays out once.
+    auto kachel = std::make_unique<ErfolgKachel>(auftrag.abzeichen);
     const Value abzeichen = auftrag.abzeichen;
     TouchRolle::tipp(*kachel, [this, abzeichen] { oeffnen(abzeichen); });
-    kacheln_.emplace_back(kachel);
+    kacheln_.emplace_back(auftrag.raster->add_child(std::move(kachel)));
 }
 
 // --- filter and detail ---------------------------------------------------------------

@@ -30,6 +30,7 @@ namespace glimmaro {
 
 class ErfolgKachel;
 class ErfolgDetail;
+class TouchRolle;
 
 class ErfolgeAnsicht final : public engine::VBoxContainer {
 public:
@@ -81,8 +82,8 @@ private:
 
     void kopf();
     void liste_bauen();
-    void abschnitt(const std::string& titel, const engine::Value& abzeichen, int spalten,
-                   bool auch_leer);
+    void abschnitt(engine::Control& abschnitte, const std::string& titel,
+                   const engine::Value& abzeichen, int spalten, bool auch_leer);
     void kachel_bauen(const Auftrag& auftrag);
     void lieblinge_neu();
     std::string knopf_text() const;
@@ -91,6 +92,8 @@ private:
     std::string filter_ = FILTER[0];
     std::unique_ptr<engine::Button> knopf_besitz_;
     engine::ObjectRef<engine::Button> knopf_;
+    engine::Value alle_ = engine::Value::array();
+    engine::ObjectRef<TouchRolle> rolle_;
     engine::ObjectRef<engine::Control> abschnitte_;
     std::vector<engine::ObjectRef<ErfolgKachel>> kacheln_;
     std::deque<Auftrag> warteschlange_;
