@@ -238,13 +238,13 @@ TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
 TEST_F(SceneRouterTest, KeysTakeTheWaysOfAStandIn) {
     router->go_to_main_menu();
     ASSERT_EQ(screen_id(), "main_menu");
-    tree.push_input(engine::InputEvent::key_event('2', true));
-    EXPECT_EQ(screen_id(), "codex_screen");
+    tree.push_input(engine::InputEvent::key_event('4', true));
+    EXPECT_EQ(screen_id(), "ProfilAnsicht");
     // Escape is the back request, which only the quit question answers.
     auto escape = engine::InputEvent::key_event(27, true);
     escape.action = "ui_cancel";
     tree.push_input(escape);
-    EXPECT_EQ(screen_id(), "codex_screen");
+    EXPECT_EQ(screen_id(), "ProfilAnsicht");
     tree.push_input(engine::InputEvent::key_event('1', true));  // the way back
     EXPECT_EQ(screen_id(), "main_menu");
     tree.push_input(engine::InputEvent::key_event('9', true));  // no ninth way

@@ -25,6 +25,7 @@
 #include "ui/UiTheme.h"
 #include "ui/collection/ArtenKarte.h"
 #include "ui/dive/CodexThumb.h"
+#include "ui/maps/FotoAnsicht.h"
 
 namespace glimmaro {
 
@@ -186,7 +187,15 @@ std::string SpeciesDetail::foto_biom() const {
 }
 
 void SpeciesDetail::foto_oeffnen() {
-    // The photo view lands with the dive screens; until then the photo shows here only.
+    if (!species || !foto_ || ansicht_)
+        return;
+    auto ansicht = std::make_unique<FotoAnsicht>();
+    ansicht->foto = bild_;
+    ansicht->biom = foto_biom();
+    ansicht->beschriftung = species->display_name();
+    ansicht->titel = species->display_name();
+    // A child of this window: closing the detail closes the view too.
+    ansicht_ = add_child(std::move(ansicht));
 }
 
 void SpeciesDetail::schliessen() {

@@ -42,6 +42,7 @@ public:
     // The biome whose frames the photo view offers: that of the level the
     // best photo was taken in, else the coral reef.
     std::string foto_biom() const;
+    // Opens the best photo in the photo view, once at a time.
     void foto_oeffnen();
     void schliessen();
 

@@ -12,6 +12,7 @@
 #include "progression/FotoAlbum.h"
 #include "progression/Meisterschaft.h"
 #include "ui/dive/CodexThumb.h"
+#include "ui/maps/FotoAnsicht.h"
 
 namespace glimmaro::test {
 namespace {
@@ -107,6 +108,30 @@ TEST_F(SpeciesDetailTest, TheBestPhotoShowsWithItsLevelsBiomeAndAnEmptyFileCount
     }
     bestes_foto("e", "riff_1", true);
     EXPECT_EQ(zeige("e", "foto")->foto(), nullptr);
+}
+
+TEST_F(SpeciesDetailTest, ATapOnTheBestPhotoOrTheShareButtonOpensThePhotoViewOnce) {
+    fotografiert("e");
+    bestes_foto("e", "wald_1");
+    auto* d = zeige("e", "foto");
+    tippe(d->foto());
+    auto* ansicht = dynamic_cast<FotoAnsicht*>(d->foto_ansicht());
+    ASSERT_NE(ansicht, nullptr);
+    EXPECT_EQ(ansicht->parent(), d);
+    EXPECT_EQ(ansicht->biom, "wald");
+    EXPECT_EQ(ansicht->beschriftung, engine::tr("FISH_e"));
+    EXPECT_EQ(ansicht->titel, engine::tr("FISH_e"));
+    d->foto_oeffnen();
+    EXPECT_EQ(d->foto_ansicht(), ansicht);
+
+    // Closing the detail takes the view with it.
+    engine::ObjectRef<engine::Node> ref(ansicht);
+    d->schliessen();
+    frame();
+    EXPECT_FALSE(ref);
+    auto* zweites = zeige("e", "foto");
+    tippe(zweites->teilen_knopf());
+    EXPECT_NE(zweites->foto_ansicht(), nullptr);
 }
 
 TEST_F(SpeciesDetailTest, WithoutASpeciesItLogsAndClosesAndAPressOnTheDimClosesIt) {
