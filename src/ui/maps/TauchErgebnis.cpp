@@ -45,6 +45,7 @@
 #include "ui/dive/CodexThumb.h"
 #include "ui/maps/ErgebnisSterne.h"
 #include "ui/maps/FotoAnsicht.h"
+#include "ui/maps/SterneInfo.h"
 #include "ui/services/VideoAngebot.h"
 
 namespace glimmaro {
@@ -296,12 +297,14 @@ void TauchErgebnis::sternzeile(VBoxContainer& liste) {
         links->set_custom_minimum_size({kFragKnopf, kFragKnopf});
         ignorieren(*links);
     }
-    auto* sterne = r->add_child<ErgebnisSterne>();
+    // Its fields are read when it enters the screen.
+    auto neu = std::make_unique<ErgebnisSterne>();
     // What this dive alone earned.
     const std::int64_t stars = zahl_von(record_, "stars_lauf", zahl_von(record_, "stars"));
-    sterne->stars = static_cast<int>(std::clamp<std::int64_t>(stars, 0, 3));
-    sterne->antippbar = welt_ != nullptr;
-    sterne->set_custom_minimum_size({320, 96});
+    neu->stars = static_cast<int>(std::clamp<std::int64_t>(stars, 0, 3));
+    neu->antippbar = welt_ != nullptr;
+    neu->set_custom_minimum_size({320, 96});
+    auto* sterne = r->add_child(std::move(neu));
     sterne->angetippt.connect(sterne, [this] { sterne_info(); });
     sterne_ = sterne;
     if (!welt_)
@@ -683,7 +686,11 @@ void TauchErgebnis::foto_oeffnen(const Foto& foto) {
 }
 
 void TauchErgebnis::sterne_info() {
-    // The star information window of the level opens here.
+    if (!welt_)
+        return;
+    auto info = std::make_unique<SterneInfo>();
+    info->world = welt_;
+    add_child(std::move(info));
 }
 
 void TauchErgebnis::klaenge() {

@@ -20,6 +20,7 @@
 #include "ui/InfoFenster.h"
 #include "ui/maps/ErgebnisSterne.h"
 #include "ui/maps/FotoAnsicht.h"
+#include "ui/maps/SterneInfo.h"
 
 namespace glimmaro::test {
 namespace {
@@ -138,6 +139,21 @@ TEST_F(ErgebnisTest, ADiveWithoutPhotosShowsTheHintAndItsOwnStars) {
     // Counted for the rating prompt and saved.
     EXPECT_EQ(spiel.daten()["bewertung"]["tauchgaenge"], 1);
     EXPECT_TRUE(std::filesystem::exists(spiel.dir.path() / "save.json"));
+}
+
+TEST_F(ErgebnisTest, TheStarsAndTheirButtonOpenTheLevelsStarInformation) {
+    TauchErgebnis* s = zeigen(Value{{"world_id", "korallenriff_2"}, {"stars_lauf", 2}});
+    tippe(suche(s, "sterne_frage"));
+    frame();
+    auto* info = oben<SterneInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->world->id, "korallenriff_2");
+    info->schliessen();
+    frame();
+    tippe(s->sterne());
+    frame();
+    ASSERT_NE(oben<SterneInfo>(), nullptr);
+    EXPECT_EQ(oben<SterneInfo>()->world->id, "korallenriff_2");
 }
 
 TEST_F(ErgebnisTest, ThePhotoHeadingNamesTheBonusOnlyForSeveralSpecies) {
@@ -314,6 +330,7 @@ TEST_F(ErgebnisTest, ALevelTheContentLacksStillShowsTheDive) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->sterne()->stars, 3);
     EXPECT_FALSE(s->sterne()->antippbar);
+    EXPECT_EQ(s->sterne()->mouse_filter(), engine::MouseFilter::Ignore);
     EXPECT_EQ(suche(s, "levelzeile"), nullptr);
     EXPECT_EQ(suche(s, "sterne_frage"), nullptr);
     EXPECT_EQ(s->knopf("weiter"), nullptr);
