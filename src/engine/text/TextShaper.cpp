@@ -64,21 +64,26 @@ std::vector<hb_script_t> resolve_scripts(std::u32string_view text) {
 std::vector<int> resolve_faces(const std::vector<FontFace*>& chain, std::u32string_view text) {
     hb_unicode_funcs_t* funcs = hb_unicode_funcs_get_default();
     std::vector<int> faces(text.size(), 0);
+    // The face of the last letter of a real script: the text around.
+    int text_face = -1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t cp = text[i];
         if (i > 0 && sticks_to_previous(cp)) {
             faces[i] = faces[i - 1];
             continue;
         }
-        // Spaces and punctuation stay in the face of the text around them
-        // when it has them, so a run is not split at every space.
-        if (i > 0 && is_neutral_script(hb_unicode_script(funcs, cp)) &&
-            chain[faces[i - 1]]->has_glyph(cp)) {
+        const bool neutral = is_neutral_script(hb_unicode_script(funcs, cp));
+        // Spaces, digits and punctuation stay in the face of the text around
+        // them when it has them, so a run is not split at every space; after a
+        // symbol from a later face they go back to the first face that has them.
+        if (i > 0 && neutral && faces[i - 1] == text_face && chain[faces[i - 1]]->has_glyph(cp)) {
             faces[i] = faces[i - 1];
             continue;
         }
         const int face = TextShaper::face_for(chain, cp);
         faces[i] = face >= 0 ? face : (i > 0 ? faces[i - 1] : 0);
+        if (!neutral)
+            text_face = faces[i];
     }
     return faces;
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <map>
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -123,6 +123,21 @@ TEST_F(FontTest, SymbolsComeFromTheFallbackFace) {
     EXPECT_EQ(layout.glyphs.back().face, 2);
     EXPECT_NE(layout.glyphs.back().glyph, 0u);
     EXPECT_EQ(layout.glyphs.front().face, 0);
+}
+
+TEST_F(FontTest, TextAfterASymbolGoesBackToItsOwnFace) {
+    LayoutOptions options;
+    options.size = 38;
+    // The face of each drawn character, by its byte offset.
+    auto faces = [&](const char* text) {
+        std::map<int, int> out;
+        for (const GlyphQuad& g : font->layout(text, options).glyphs)
+            out[g.text_offset] = g.face;
+        return out;
+    };
+    // A star, then digits the symbol face also has: the digits are the text's.
+    EXPECT_EQ(faces("\u2605 5/12"), (std::map<int, int>{{0, 2}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}));
+    EXPECT_EQ(faces("9 \u279c 1"), (std::map<int, int>{{0, 0}, {2, 2}, {6, 0}}));
 }
 
 TEST_F(FontTest, WrapsAtWordsAndInsideOverlongWords) {
