@@ -30,14 +30,6 @@ constexpr const char* kRaute = "\xE2\x97\x88  ";    // "◈  "
 constexpr const char* kPfeile = "\xE2\x87\x85  ";   // "⇅  "
 constexpr const char* kTrenner = "   \xC2\xB7   ";  // "   ·   "
 
-std::unique_ptr<engine::Button> werkzeug(const std::string& text, const char* name) {
-    auto knopf = UiTheme::reiter(text, false);
-    knopf->set_name(name);
-    knopf->set_custom_minimum_size({250, 60});
-    knopf->set_meta("ton", "blaettern");
-    return knopf;
-}
-
 const GameState* spiel() {
     return Registry::get<GameState>();
 }
@@ -59,20 +51,15 @@ ArtenAnsicht::ArtenAnsicht() : engine::VBoxContainer("ArtenAnsicht") {
     set_size_flags_vertical(engine::SizeFlags::ExpandFill);
     set_mouse_filter(engine::MouseFilter::Ignore);
 
-    auto biom = werkzeug(biom_text(), "arten_biom");
-    biom->pressed.connect(biom.get(), [this] { biom_weiter(); });
-    biom_knopf_ = biom.get();
-    auto sortierung = werkzeug(sortier_text(), "arten_sortierung");
-    sortierung->pressed.connect(sortierung.get(), [this] { sortierung_weiter(); });
-    sortier_knopf_ = sortierung.get();
-    werkzeuge_.push_back(std::move(biom));
-    werkzeuge_.push_back(std::move(sortierung));
+    biom_knopf_ = werkzeuge_.neu(biom_text(), "arten_biom", 250, [this] { biom_weiter(); });
+    sortier_knopf_ =
+        werkzeuge_.neu(sortier_text(), "arten_sortierung", 250, [this] { sortierung_weiter(); });
 }
 
 ArtenAnsicht::~ArtenAnsicht() = default;
 
 std::vector<std::unique_ptr<engine::Button>> ArtenAnsicht::werkzeuge() {
-    return std::exchange(werkzeuge_, {});
+    return werkzeuge_.abgeben();
 }
 
 std::map<std::string, double>& ArtenAnsicht::hoehen_memo() {

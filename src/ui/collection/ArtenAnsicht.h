@@ -15,6 +15,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/gui/BoxContainer.h"
+#include "ui/collection/Werkzeuge.h"
 
 namespace engine {
 class Button;
@@ -85,7 +86,7 @@ private:
     double karten_hoehe_ = 0.0;
     bool pruefung_geplant_ = false;
     bool ordnet_ = false;
-    std::vector<std::unique_ptr<engine::Button>> werkzeuge_;
+    Werkzeuge werkzeuge_;
     engine::ObjectRef<engine::Button> biom_knopf_;
     engine::ObjectRef<engine::Button> sortier_knopf_;
     engine::ObjectRef<engine::Label> zusammenfassung_;

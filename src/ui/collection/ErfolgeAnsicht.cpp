@@ -42,21 +42,13 @@ ErfolgeAnsicht::ErfolgeAnsicht(const engine::Clock* uhr)
     set_mouse_filter(engine::MouseFilter::Ignore);
     set_process(false);
 
-    knopf_besitz_ = UiTheme::reiter(knopf_text(), false);
-    knopf_besitz_->set_name("erfolge_filter");
-    knopf_besitz_->set_custom_minimum_size({250, 60});
-    knopf_besitz_->set_meta("ton", "blaettern");
-    knopf_besitz_->pressed.connect(knopf_besitz_.get(), [this] { filter_weiter(); });
-    knopf_ = knopf_besitz_.get();
+    knopf_ = werkzeuge_.neu(knopf_text(), "erfolge_filter", 250, [this] { filter_weiter(); });
 }
 
 ErfolgeAnsicht::~ErfolgeAnsicht() = default;
 
 std::vector<std::unique_ptr<engine::Button>> ErfolgeAnsicht::werkzeuge() {
-    std::vector<std::unique_ptr<engine::Button>> knoepfe;
-    if (knopf_besitz_)
-        knoepfe.push_back(std::move(knopf_besitz_));
-    return knoepfe;
+    return werkzeuge_.abgeben();
 }
 
 double ErfolgeAnsicht::anteil(const Value& abzeichen) {

@@ -19,6 +19,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/io/Value.h"
+#include "ui/collection/Werkzeuge.h"
 
 namespace engine {
 class Button;
@@ -90,7 +91,7 @@ private:
 
     const engine::Clock* uhr_;
     std::string filter_ = FILTER[0];
-    std::unique_ptr<engine::Button> knopf_besitz_;
+    Werkzeuge werkzeuge_;
     engine::ObjectRef<engine::Button> knopf_;
     engine::Value alle_ = engine::Value::array();
     engine::ObjectRef<TouchRolle> rolle_;

@@ -17,21 +17,13 @@ constexpr const char* kPfeile = "\xE2\x87\x85  ";  // "⇅  "
 RiffAnsicht::RiffAnsicht() : engine::Control("RiffAnsicht") {
     set_mouse_filter(engine::MouseFilter::Ignore);
     set_size_flags_vertical(engine::SizeFlags::ExpandFill);
-    knopf_besitz_ = UiTheme::reiter(knopf_text(), false);
-    knopf_besitz_->set_name("riff_filter");
-    knopf_besitz_->set_custom_minimum_size({290, 60});
-    knopf_besitz_->set_meta("ton", "blaettern");
-    knopf_besitz_->pressed.connect(knopf_besitz_.get(), [this] { filter_weiter(); });
-    knopf_ = knopf_besitz_.get();
+    knopf_ = werkzeuge_.neu(knopf_text(), "riff_filter", 290, [this] { filter_weiter(); });
 }
 
 RiffAnsicht::~RiffAnsicht() = default;
 
 std::vector<std::unique_ptr<engine::Button>> RiffAnsicht::werkzeuge() {
-    std::vector<std::unique_ptr<engine::Button>> knoepfe;
-    if (knopf_besitz_)
-        knoepfe.push_back(std::move(knopf_besitz_));
-    return knoepfe;
+    return werkzeuge_.abgeben();
 }
 
 std::string RiffAnsicht::knopf_text() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/gui/Control.h"
+#include "ui/collection/Werkzeuge.h"
 
 namespace engine {
 class Button;
@@ -41,7 +42,7 @@ private:
     void zahl_setzen();
     static std::string knopf_text();
 
-    std::unique_ptr<engine::Button> knopf_besitz_;
+    Werkzeuge werkzeuge_;
     engine::ObjectRef<engine::Button> knopf_;
     engine::ObjectRef<AquariumAnsicht> becken_;
     engine::ObjectRef<engine::Label> zahl_;
