@@ -1,5 +1,7 @@
 #include "content/ContentDB.h"
 
+#include <atomic>
+
 #include <algorithm>
 
 #include "content/Rarity.h"
@@ -111,6 +113,8 @@ Value ContentDB::read_world_folders() {
 }
 
 void ContentDB::reload() {
+    static std::atomic<std::uint64_t> ladungen{0};
+    ladung_ = ++ladungen;
     fish_.clear();
     worlds_.clear();
     biomes_.clear();
@@ -137,6 +141,10 @@ void ContentDB::reload() {
     }
     for (const auto& [id, record] : raw["seasons"].items())
         seasons_.put(id, record);
+    // Asked for every tier of the season track: built once per load.
+    seasons_all_ = Value::object();
+    for (const auto& id : seasons_.order)
+        seasons_all_[id] = seasons_.by_id.at(id);
     build_species(raw["fish"]);
     build_worlds(raw["worlds"]);
 }
@@ -186,13 +194,6 @@ Value ContentDB::biome(const std::string& id) const {
 Value ContentDB::equipment(const std::string& group) const {
     const auto it = equipment_.by_id.find(group);
     return it == equipment_.by_id.end() ? Value::array() : it->second;
-}
-
-Value ContentDB::seasons() const {
-    Value all = Value::object();
-    for (const auto& id : seasons_.order)
-        all[id] = seasons_.by_id.at(id);
-    return all;
 }
 
 std::vector<std::string> ContentDB::all_fish_ids() const {

@@ -47,7 +47,8 @@ public:
     // Copies of the plain records; empty when the id is unknown.
     engine::Value biome(const std::string& id) const;
     engine::Value equipment(const std::string& group) const;
-    engine::Value seasons() const;
+    // Every season by id, in load order; valid until the next reload.
+    const engine::Value& seasons() const { return seasons_all_; }
 
     // Ordinary species (no season) in load order.
     std::vector<std::string> all_fish_ids() const;
@@ -66,6 +67,9 @@ public:
     std::vector<SpawnEntry> haeufige_im_biom(const std::string& biome_id) const;
 
     void reload();
+    // Which load the records come from: a number no other load of any
+    // content database had, so what is derived from them can be kept per load.
+    std::uint64_t ladung() const { return ladung_; }
 
     const std::vector<std::string>& load_errors() const { return load_errors_; }
     // The picture tables (read once per run).
@@ -107,6 +111,8 @@ private:
     Table<engine::Value> biomes_;
     Table<engine::Value> equipment_;
     Table<engine::Value> seasons_;
+    engine::Value seasons_all_ = engine::Value::object();
+    std::uint64_t ladung_ = 0;
     std::vector<std::string> load_errors_;
     // Lets the remote values' notice outlive this object safely.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

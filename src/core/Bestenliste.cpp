@@ -319,7 +319,7 @@ void Bestenliste::gc_listen_laden() {
         add(kennung(liste));
     if (const auto* content = Registry::get<ContentDB>()) {
         // Held in a local: the items of a temporary would be read after it is gone.
-        const Value seasons = content->seasons();
+        const Value& seasons = content->seasons();
         for (const auto& [key, saison] : seasons.items())
             add(kennung("saison", saison));
     }
@@ -418,7 +418,7 @@ void Bestenliste::kronen_pruefen(std::int64_t jetzt) {
         return;
     const std::int64_t now = jetzt == -1 ? static_cast<std::int64_t>(options_.now()) : jetzt;
     const Value done = crown_record()["ausgewertet"];
-    const Value seasons = content->seasons();
+    const Value& seasons = content->seasons();
     for (const auto& [key, saison] : seasons.items()) {
         const std::string id = engine::as_text(engine::member(saison, "id"));
         const std::string liste = kennung("saison", saison);

@@ -1083,7 +1083,7 @@ AuftragRunden GameState::runden() const {
     auto* self = const_cast<GameState*>(this);
     AuftragRunden::Umgebung u;
     u.dokument = [self]() -> Value& { return self->daten(); };
-    u.inhalt = [] { return AuftragInhalt::aus_content_db(); };
+    u.inhalt = []() -> const AuftragInhalt& { return AuftragInhalt::aus_content_db(); };
     u.uhr = clock_;
     u.speichern = [self] { self->speichern(); };
     return AuftragRunden(std::move(u));

@@ -68,11 +68,12 @@ std::int64_t SaisonPass::tag_beginn(const std::string& tag) {
     return engine::Clock::days_from_civil(y, m, d) * kTag;
 }
 
-Value SaisonPass::saison() const {
+const Value& SaisonPass::saison() const {
+    static const Value keine = Value::object();
     const ContentDB* db = Registry::get<ContentDB>("ContentDB");
-    const Value seasons = db == nullptr ? Value::object() : db->seasons();
-    if (!seasons.is_object() || seasons.empty())
-        return Value::object();
+    if (db == nullptr || !db->seasons().is_object() || db->seasons().empty())
+        return keine;
+    const Value& seasons = db->seasons();
     std::vector<std::string> ids;
     for (const auto& [id, record] : seasons.items())
         ids.push_back(id);
@@ -86,7 +87,7 @@ Value SaisonPass::saison() const {
     return engine::as_dict(seasons[candidate]);
 }
 
-Value SaisonPass::stufen() const {
+const Value& SaisonPass::stufen() const {
     return engine::as_list(engine::member(saison(), "stufen"));
 }
 
@@ -208,7 +209,7 @@ std::int64_t SaisonPass::bonus_einloesen(const std::string& tag) {
 }
 
 std::int64_t SaisonPass::restzeit() const {
-    const Value s = saison();
+    const Value& s = saison();
     if (s.empty() || tag_beginn(text_of(s, "beginn")) <= 0)
         return 0;
     return std::max<std::int64_t>(
@@ -241,7 +242,7 @@ bool SaisonPass::abholbar(std::int64_t nummer, const std::string& bahn) {
 bool SaisonPass::abholen(std::int64_t nummer, const std::string& bahn) {
     if (!abholbar(nummer, bahn))
         return false;
-    const Value tiers = stufen();
+    const Value& tiers = stufen();
     if (nummer < 1 || nummer > static_cast<std::int64_t>(tiers.size()))
         return false;
     const Value reward =

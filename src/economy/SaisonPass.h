@@ -36,8 +36,10 @@ public:
     SaisonPass(const SaisonPass&) = delete;
     SaisonPass& operator=(const SaisonPass&) = delete;
 
-    engine::Value saison() const;
-    engine::Value stufen() const;
+    // The running season's record and its tiers, read in place in the
+    // content; valid until the next content load.
+    const engine::Value& saison() const;
+    const engine::Value& stufen() const;
     std::int64_t hoechste_stufe() const;
     std::int64_t punkte_je_stufe() const;
     std::int64_t punkte();

@@ -17,11 +17,17 @@ const AuftragInhalt::Level* AuftragInhalt::level(const std::string& id) const {
     return nullptr;
 }
 
-AuftragInhalt AuftragInhalt::aus_content_db() {
-    AuftragInhalt inhalt;
+const AuftragInhalt& AuftragInhalt::aus_content_db() {
+    static const AuftragInhalt leer;
+    static AuftragInhalt inhalt;
+    static std::uint64_t von_ladung = 0;
     const auto* db = Registry::get<ContentDB>();
     if (db == nullptr)
+        return leer;
+    if (db->ladung() == von_ladung)
         return inhalt;
+    von_ladung = db->ladung();
+    inhalt = AuftragInhalt();
     auto arten_ids = db->all_fish_ids();
     for (const auto& id : db->saison_arten())
         arten_ids.push_back(id);

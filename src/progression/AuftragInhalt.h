@@ -38,8 +38,9 @@ public:
     const Art* art(const std::string& id) const;
     const Level* level(const std::string& id) const;
 
-    // The live content of the registered content database; empty without one.
-    static AuftragInhalt aus_content_db();
+    // The live content of the registered content database, gathered once
+    // per content load; empty without one. Valid until the next load.
+    static const AuftragInhalt& aus_content_db();
 };
 
 }  // namespace glimmaro

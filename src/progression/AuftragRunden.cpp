@@ -63,7 +63,7 @@ int AuftragRunden::auftrag_runde(const std::string& world_id) const {
 
 Value AuftragRunden::auftraege(const std::string& world_id) const {
     const int runde = auftrag_runde(world_id);
-    const AuftragInhalt inhalt = _u.inhalt();
+    const AuftragInhalt& inhalt = _u.inhalt();
     if (runde >= 1)
         return AuftragGenerator::fuer_level(inhalt, world_id, runde);
     const auto* level = inhalt.level(world_id);
@@ -141,7 +141,7 @@ Value& AuftragRunden::_zeit_stand(const std::string& art) {
 Value AuftragRunden::zeitauftraege(const std::string& art) {
     const Value& stand = _zeit_stand(art);
     const std::string schluessel = as_text(stand["schluessel"]);
-    const AuftragInhalt inhalt = _u.inhalt();
+    const AuftragInhalt& inhalt = _u.inhalt();
     const Value generiert = art == "tag" ? AuftragGenerator::taeglich(inhalt, schluessel)
                                          : AuftragGenerator::woechentlich(inhalt, schluessel);
     Value out = Value::array();

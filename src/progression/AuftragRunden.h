@@ -21,7 +21,7 @@ public:
     struct Umgebung {
         // The save document in force at the moment of the call.
         std::function<engine::Value&()> dokument;
-        std::function<AuftragInhalt()> inhalt;
+        std::function<const AuftragInhalt&()> inhalt;
         // Gives the local date; must outlive this object.
         const engine::Clock* uhr = nullptr;
         std::function<void()> speichern;

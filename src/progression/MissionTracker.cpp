@@ -166,7 +166,7 @@ Value MissionTracker::arten(const AuftragInhalt& inhalt, const Value& mission) {
 }
 
 bool MissionTracker::schaffbar(const Value& mission, const std::string& welt_id) {
-    const AuftragInhalt inhalt = AuftragInhalt::aus_content_db();
+    const AuftragInhalt& inhalt = AuftragInhalt::aus_content_db();
     return schaffbar(inhalt, mission, welt_id.empty() ? nullptr : inhalt.level(welt_id));
 }
 

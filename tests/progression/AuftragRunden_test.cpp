@@ -24,7 +24,10 @@ protected:
     AuftragRunden runden() {
         AuftragRunden::Umgebung u;
         u.dokument = [this]() -> Value& { return doc; };
-        u.inhalt = [] { return test::inhalt_fixture(); };
+        u.inhalt = []() -> const AuftragInhalt& {
+            static const AuftragInhalt inhalt = test::inhalt_fixture();
+            return inhalt;
+        };
         u.uhr = &uhr;
         u.speichern = [this] { ++gespeichert; };
         return AuftragRunden(u);

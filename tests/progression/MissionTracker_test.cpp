@@ -185,6 +185,21 @@ TEST(MissionTrackerLive, ReadsTheRegisteredContent) {
     EXPECT_TRUE(MissionTracker::schaffbar(phantom, ""));
 }
 
+TEST(MissionTrackerLive, ContentIsGatheredOncePerLoad) {
+    test::Spiel spiel;
+    auto* db = Registry::get<ContentDB>();
+    const AuftragInhalt& inhalt = AuftragInhalt::aus_content_db();
+    ASSERT_NE(inhalt.level("riff_2"), nullptr);
+    const AuftragInhalt::Level* level = inhalt.level("riff_2");
+    // Asked again: the same gathering, not a new one.
+    EXPECT_EQ(AuftragInhalt::aus_content_db().level("riff_2"), level);
+    const std::uint64_t ladung = db->ladung();
+    db->reload();
+    EXPECT_NE(db->ladung(), ladung);
+    ASSERT_NE(AuftragInhalt::aus_content_db().level("riff_2"), nullptr);
+    EXPECT_EQ(AuftragInhalt::aus_content_db().level("riff_2")->phantom, "q");
+}
+
 TEST(MissionTrackerStatic, TextsFillTheirPlaceholders) {
     test::TempDir dir;
     ASSERT_TRUE(engine::write_text(dir.path() / "de.po",
