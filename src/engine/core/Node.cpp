@@ -49,6 +49,7 @@ bool Node::attach_child(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    raw->parent_changed();
     if (tree_ != nullptr) {
         tree_->tree_changed();
         raw->propagate_enter(tree_);
@@ -77,6 +78,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    out->parent_changed();
     if (tree_ != nullptr) {
         tree_->tree_changed();
     }

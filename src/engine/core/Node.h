@@ -122,6 +122,8 @@ public:
     Signal<> tree_exiting;
 
 protected:
+    // Right after this node was given a parent or taken from one.
+    virtual void parent_changed() {}
     // Parent first, then children.
     virtual void enter_tree() {}
     // Once, the first time the node enters a tree, after its children are ready.

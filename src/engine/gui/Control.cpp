@@ -241,6 +241,9 @@ void Control::apply_rect(Vec2 position, Vec2 size) {
     if (!moved && !sized) {
         return;
     }
+    if (moved) {
+        transform_changed();
+    }
     queue_redraw();
     if (sized) {
         size_changed();
@@ -274,16 +277,19 @@ Rect2 Control::global_rect() const {
 
 void Control::set_scale(Vec2 scale) {
     scale_ = scale;
+    transform_changed();
     queue_redraw();
 }
 
 void Control::set_rotation(double radians) {
     rotation_ = radians;
+    transform_changed();
     queue_redraw();
 }
 
 void Control::set_pivot_offset(Vec2 pivot) {
     pivot_ = pivot;
+    transform_changed();
     queue_redraw();
 }
 

@@ -68,8 +68,25 @@ const DrawList& CanvasItem::draw_list(double pixels_per_unit) {
 }
 
 Transform2D CanvasItem::global_transform() const {
-    const CanvasItem* parent = parent_item();
-    return parent != nullptr ? parent->global_transform() * local_transform() : local_transform();
+    if (global_stale_) {
+        const CanvasItem* parent = parent_item();
+        global_ =
+            parent != nullptr ? parent->global_transform() * local_transform() : local_transform();
+        global_stale_ = false;
+    }
+    return global_;
+}
+
+void CanvasItem::transform_changed() {
+    if (global_stale_) {
+        return;  // and so is everything below
+    }
+    global_stale_ = true;
+    for (Node* child : children()) {
+        if (auto* item = dynamic_cast<CanvasItem*>(child)) {
+            item->transform_changed();
+        }
+    }
 }
 
 Transform2D CanvasItem::canvas_transform() const {

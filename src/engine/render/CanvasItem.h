@@ -81,7 +81,8 @@ public:
     virtual Transform2D local_transform() const { return {}; }
     // The rectangle `clip_children` cuts to, in local space.
     virtual Rect2 clip_rect() const { return {}; }
-    // Up the chain of canvas items, into the canvas of its layer.
+    // Up the chain of canvas items, into the canvas of its layer; kept until
+    // this item or one above it moves or changes its parent.
     Transform2D global_transform() const;
     // Canvas to view units: the layer's transform, or the camera's for the
     // default layer (what Godot-style code calls the canvas transform).
@@ -108,6 +109,11 @@ public:
     Signal<> visibility_changed;
 
 protected:
+    // Every change of `local_transform` calls this: the kept global
+    // transforms of this item and of the canvas items below it go stale.
+    void transform_changed();
+    void parent_changed() override { transform_changed(); }
+
     // Records what this item draws, in local space.
     virtual void draw(DrawList& list) {
         if (draw_fn_) {
@@ -127,6 +133,10 @@ private:
     DrawList list_;
     bool dirty_ = true;
     int redraw_count_ = 0;
+    // A stale item has only stale canvas items below it: whatever reads a
+    // global transform makes every item above it current first.
+    mutable Transform2D global_;
+    mutable bool global_stale_ = true;
 };
 
 }  // namespace engine

@@ -12,14 +12,23 @@ public:
     explicit Node2D(std::string name) : CanvasItem(std::move(name)) {}
 
     Vec2 position() const { return position_; }
-    void set_position(Vec2 p) { position_ = p; }
+    void set_position(Vec2 p) {
+        position_ = p;
+        transform_changed();
+    }
     double rotation() const { return rotation_; }
-    void set_rotation(double radians) { rotation_ = radians; }
+    void set_rotation(double radians) {
+        rotation_ = radians;
+        transform_changed();
+    }
     Vec2 scale() const { return scale_; }
-    void set_scale(Vec2 s) { scale_ = s; }
+    void set_scale(Vec2 s) {
+        scale_ = s;
+        transform_changed();
+    }
 
-    void translate(Vec2 offset) { position_ += offset; }
-    void rotate(double radians) { rotation_ += radians; }
+    void translate(Vec2 offset) { set_position(position_ + offset); }
+    void rotate(double radians) { set_rotation(rotation_ + radians); }
 
     // In the canvas of this item's layer.
     Vec2 global_position() const { return global_transform().origin; }

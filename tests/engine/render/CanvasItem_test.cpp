@@ -85,6 +85,35 @@ TEST(Node2D, TransformsChainWithRotationAndMirroring) {
     EXPECT_TRUE(child->position().is_equal_approx({-50, 100}, 1e-9));
 }
 
+TEST(Node2D, KeptGlobalTransformsFollowEveryMoveAboveThem) {
+    Node2D root;
+    auto* mid = root.add_child<Node2D>();
+    auto* plain = mid->add_child<Node>();  // not a canvas item: the chain stops
+    auto* leaf = mid->add_child<Node2D>();
+    auto* below_plain = plain->add_child<Node2D>();
+    leaf->set_position({1, 2});
+    below_plain->set_position({5, 5});
+    EXPECT_EQ(leaf->global_position(), Vec2(1, 2));  // read once: kept from now on
+
+    root.set_position({100, 0});
+    EXPECT_EQ(leaf->global_position(), Vec2(101, 2));
+    mid->translate({0, 10});
+    EXPECT_EQ(leaf->global_position(), Vec2(101, 12));
+    root.set_scale({2, 2});
+    EXPECT_EQ(leaf->global_position(), Vec2(102, 24));
+    EXPECT_EQ(below_plain->global_position(), Vec2(5, 5));
+
+    // A new parent, and a parent that moves while it is read from below.
+    Node2D other;
+    other.set_position({-7, 0});
+    std::unique_ptr<Node> moved = mid->remove_child(leaf);
+    EXPECT_EQ(leaf->global_position(), Vec2(1, 2));
+    other.add_child(std::move(moved));
+    EXPECT_EQ(leaf->global_position(), Vec2(-6, 2));
+    other.set_rotation(kPi);
+    EXPECT_TRUE(leaf->global_position().is_equal_approx({-8, -2}, 1e-9));
+}
+
 TEST(Node2D, SetGlobalTransformKeepsNegativeScale) {
     Node2D parent;
     parent.set_scale({2, 2});
