@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -18,8 +19,13 @@ public:
     // No real document comes near this; a deeper one is refused.
     static constexpr std::size_t kMaxDepth = 64;
 
-    // nullopt on malformed text or deeper nesting; never throws.
-    static std::optional<Value> parse(std::string_view text, std::size_t max_depth = kMaxDepth);
+    static constexpr std::size_t kNoValueLimit = std::numeric_limits<std::size_t>::max();
+
+    // nullopt on malformed text, deeper nesting or more than `max_values`
+    // values (objects and lists count as one each); never throws. The value
+    // limit lets a reader give up early on a file far larger than any real one.
+    static std::optional<Value> parse(std::string_view text, std::size_t max_depth = kMaxDepth,
+                                      std::size_t max_values = kNoValueLimit);
 };
 
 }  // namespace engine

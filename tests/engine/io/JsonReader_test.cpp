@@ -40,6 +40,12 @@ TEST(JsonReader, RefusesNestingDeeperThanAnyRealDocument) {
     EXPECT_FALSE(parse_json(objects + "1" + std::string(70'000, '}')));
 }
 
+TEST(JsonReader, StopsAtTheValueLimit) {
+    // The object, its two members and the entry of the list: four values.
+    EXPECT_TRUE(JsonReader::parse(R"({"a": 1, "b": [2]})", JsonReader::kMaxDepth, 4));
+    EXPECT_FALSE(JsonReader::parse(R"({"a": 1, "b": [2]})", JsonReader::kMaxDepth, 3));
+}
+
 // Below and above the size at which an object starts a key index.
 TEST(JsonReader, RepeatedKeysKeepTheirFirstPlaceAndTakeTheLastValue) {
     for (int size : {3, 31, 32, 33, 2000}) {
