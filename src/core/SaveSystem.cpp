@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/io/Files.h"
+#include "engine/io/JsonReader.h"
 #include "engine/io/Log.h"
 
 namespace glimmaro {
@@ -195,9 +196,14 @@ std::optional<Value> SaveSystem::migrate_at(const Value& document, double now_un
                                             std::vector<std::string>* repaired) {
     if (!document.is_object())
         return std::nullopt;
-    const std::int64_t start = engine::as_int(engine::member(document, "save_version"), 0);
+    return migrate_owned(document, now_unix_seconds, repaired);
+}
 
-    Value doc = document;
+std::optional<Value> SaveSystem::migrate_owned(Value doc, double now_unix_seconds,
+                                               std::vector<std::string>* repaired) {
+    if (!doc.is_object())
+        return std::nullopt;
+    const std::int64_t start = engine::as_int(engine::member(doc, "save_version"), 0);
     repair_old_shape(doc, start, repaired);
     const auto run = [&](std::int64_t number, auto&& step) {
         if (start < number) {
@@ -220,11 +226,12 @@ std::optional<Value> SaveSystem::read_save(const std::filesystem::path& path,
                                            bool& repaired) const {
     repaired = false;
     const auto text = engine::read_text_limited(path, kMaxFileBytes);
-    const auto parsed = text ? engine::parse_json(*text) : std::nullopt;
+    auto parsed = text ? engine::JsonReader::parse(*text, engine::JsonReader::kMaxDepth, kMaxValues)
+                       : std::nullopt;
     if (!parsed || !is_save_document(*parsed))
         return std::nullopt;
     std::vector<std::string> broken;
-    auto document = migrate_at(*parsed, now_(), &broken);
+    auto document = migrate_owned(std::move(*parsed), now_(), &broken);
     if (!broken.empty()) {
         std::string keys;
         for (const std::string& key : broken)

@@ -23,6 +23,9 @@ public:
     static constexpr const char* kFileName = "pondrel_save.json";
     // A save file larger than this is treated as unreadable.
     static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+    // No save of ours comes near this many values (a late game holds a few
+    // thousand); a file with more is unreadable, and reading it stops early.
+    static constexpr std::size_t kMaxValues = 500'000;
 
     using UnixClock = std::function<double()>;
 
@@ -71,6 +74,10 @@ public:
     static std::optional<engine::Value> migrate_at(const engine::Value& document,
                                                    double now_unix_seconds,
                                                    std::vector<std::string>* repaired = nullptr);
+    // The same, brought forward in place of a copy.
+    static std::optional<engine::Value> migrate_owned(engine::Value document,
+                                                      double now_unix_seconds,
+                                                      std::vector<std::string>* repaired = nullptr);
 
     // Whether an object holds anything of a save document: at least one key
     // of the new game. A file without any is not taken for progress.

@@ -269,11 +269,15 @@ TEST_F(SaveSystemFiles, UnreadableSaveFallsBackToTheBackupAndNeverReplacesIt) {
     const std::string good_backup = two_generations();
     const std::string deep = std::string(70'000, '[') + std::string(70'000, ']');
     const std::string deep_object = "{\"shells\": " + deep + "}";
+    std::string too_many = "{\"shells\": [0";
+    for (std::size_t i = 0; i < SaveSystem::kMaxValues; ++i)
+        too_many += ",0";
+    too_many += "]}";
 
     for (const std::string& broken :
          {std::string("{\"shells\": 9"), std::string("[1, 2, 3]"), std::string("17"),
           std::string("{}"), std::string("{\"nichts\": 1}"), std::string("\"text\""), deep,
-          deep_object}) {
+          deep_object, too_many}) {
         SCOPED_TRACE(broken.substr(0, 20));
         std::filesystem::remove(unreadable());
         engine::write_text(save(), broken);
