@@ -67,10 +67,18 @@ void BM_SaveLateGame(benchmark::State& state) {
 BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMillisecond);
 
 // The largest files the cap admits: one object of short keys (about 1.5
-// million), many small objects, and a file nested far too deep.
+// million), many small objects, a file nested far too deep (these three are
+// refused), and one that is read: about 460,000 texts, just below the value
+// limit.
 std::string largest_file(int shape) {
     const std::size_t cap = SaveSystem::kMaxFileBytes - 64;
     std::string text = "{\"save_version\": 8, \"codex\": {";
+    if (shape == 3) {
+        const std::string filler(24, 'x');
+        for (int i = 0; text.size() < cap; ++i)
+            text += (i ? ",\"" : "\"") + std::to_string(1'000'000 + i) + "\":\"" + filler + "\"";
+        return text + "}}";
+    }
     if (shape == 0) {
         for (int i = 0; text.size() < cap; ++i)
             text += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
@@ -94,13 +102,14 @@ void BM_LoadLargestFile(benchmark::State& state) {
         SaveSystem save(path);
         save.load_game();
         benchmark::DoNotOptimize(save.data().size());
+        state.counters["read"] = engine::member(save.data(), "codex").size() > 1000 ? 1 : 0;
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LoadLargestFile)
-    ->ArgName("shape")  // 0 one huge object, 1 many small objects, 2 too deep
-    ->DenseRange(0, 2)
+    ->ArgName("shape")  // 0 one huge object, 1 many small objects, 2 too deep, 3 read whole
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
