@@ -69,7 +69,7 @@ fuzz: fuzz-deps $(FUZZ_DIR)/build.ninja
 	  name=$${f##*/fuzz_}; \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$name $(FUZZ_DIR)/reproducers/$$name; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	      -artifact_prefix=$(FUZZ_DIR)/reproducers/$$name/ \
 	      $(FUZZ_DIR)/corpus/$$name $(ROOT)/tests/fuzz/corpus/$$name || exit 1; \
 	done
