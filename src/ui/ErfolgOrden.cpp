@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -153,6 +154,9 @@ ErfolgOrden::Anfrage ErfolgOrden::anfragen(const std::string& name, bool gross) 
     if (auto it = s.bilder.find(k); it != s.bilder.end())
         return {it->second, it->second != nullptr, false};
     if (!engine::is_safe_name(name) || !s.lader->gibt_es(name, false)) {
+        // Names come from the badges file; the refusal is kept, so said once.
+        if (!engine::is_safe_name(name))
+            engine::log_warning("[Abzeichen] Bildname abgelehnt: \"" + name.substr(0, 64) + "\"");
         s.bilder[k] = nullptr;
         return {};
     }

@@ -110,6 +110,9 @@ TEST_F(ArtenAnsichtTest, CardsShowTheDisplayStateOfTheirSpecies) {
     fotografiert("e", "silber", 120);  // mastery 3 for a rare species
     gesichtet("a", "riff_2");
     gesichtet("b", "weg_1");  // a level the content no longer holds
+    // A species the content no longer holds neither shows nor counts.
+    fotografiert("weg", "perfekt", 9);
+    gesichtet("weg_auch");
     auto* tab = zeige();
     // Mode 0: by rarity, then name.
     EXPECT_EQ(ids(tab),

@@ -6,8 +6,10 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/GridContainer.h"
 #include "engine/gui/Label.h"
+#include "engine/io/Log.h"
 #include "engine/os/Clock.h"
 #include "progression/Erfolge.h"
+#include "ui/ErfolgOrden.h"
 #include "ui/collection/ErfolgDetail.h"
 #include "ui/collection/ErfolgKachel.h"
 
@@ -189,6 +191,27 @@ TEST_F(ErfolgeAnsichtTest,
     tippe(detail->lieblings_taste());
     EXPECT_TRUE(kacheln[1]->plakette()->is_visible());
     EXPECT_TRUE(kacheln[0]->plakette()->is_visible());
+}
+
+TEST_F(ErfolgeAnsichtTest, PictureNamesFromTheBadgesFileMustBePlainNames) {
+    kleine_welt();
+    abzeichen(Value::array({Value{{"id", "t1"},
+                                  {"art", "tauchgaenge"},
+                                  {"ziel", 1},
+                                  {"bild", "../../geheim"},
+                                  {"orden", "../gold"}}}));
+    laden();
+    engine::LogCapture log;
+    auto* tab = zeige();
+    settle();
+    ASSERT_EQ(tab->kacheln().size(), 1u);
+    auto* orden = dynamic_cast<ErfolgOrden*>(tab->kacheln()[0]->find_child("orden"));
+    ASSERT_NE(orden, nullptr);
+    (void)orden->draw_list();
+    // Neither name reaches a path: the medal falls back to its drawn form.
+    EXPECT_EQ(orden->zeigt(), ErfolgOrden::Zeigt::Sechseck);
+    EXPECT_TRUE(log.contains("../../geheim"));
+    EXPECT_TRUE(log.contains("orden_../gold"));
 }
 
 }  // namespace
