@@ -5,6 +5,7 @@
 #include "content/ContentDB.h"
 #include "core/Registry.h"
 #include "core/SceneRouter.h"
+#include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/os/InputEvent.h"
@@ -46,11 +47,17 @@ std::vector<std::string> PlaceholderScreen::labels() const {
 bool PlaceholderScreen::press(const std::string& label) {
     for (const auto& way : ways_) {
         if (way.label == label) {
-            way.action();
+            gehen(way);
             return true;
         }
     }
     return false;
+}
+
+void PlaceholderScreen::gehen(const Way& way) const {
+    const engine::SceneTree* tree = get_tree();
+    if (tree == nullptr || !tree->screen_change_pending())
+        way.action();
 }
 
 std::string PlaceholderScreen::text() const {
@@ -102,7 +109,7 @@ bool PlaceholderScreen::unhandled_input(const engine::InputEvent& event) {
     const std::int32_t index = event.key - '1';
     if (index < 0 || index >= static_cast<std::int32_t>(ways_.size()) || index > 8)
         return false;
-    ways_[static_cast<std::size_t>(index)].action();
+    gehen(ways_[static_cast<std::size_t>(index)]);
     return true;
 }
 

@@ -37,7 +37,8 @@ public:
     const engine::Value& werte() const { return werte_; }
     const std::vector<Way>& ways() const { return ways_; }
     std::vector<std::string> labels() const;
-    // Runs the way of that label; false when the screen has none.
+    // Runs the way of that label; false when the screen has none. Like a
+    // scene button, a way does nothing while a screen change is on its way.
     bool press(const std::string& label);
     // What the screen shows: its id and the hand-over values.
     std::string text() const;
@@ -53,6 +54,8 @@ protected:
     bool unhandled_input(const engine::InputEvent& event) override;
 
 private:
+    void gehen(const Way& way) const;
+
     std::string screen_id_;
     engine::Value werte_;
     std::vector<Way> ways_;

@@ -251,5 +251,15 @@ TEST_F(SceneRouterTest, KeysTakeTheWaysOfAStandIn) {
     EXPECT_EQ(screen_id(), "main_menu");
 }
 
+TEST_F(SceneRouterTest, AStandInTakesOneWayAFrame) {
+    router->go_to_main_menu();
+    ASSERT_EQ(screen_id(), "main_menu");
+    const int vorher = router->changes();
+    tree.push_input(engine::InputEvent::key_event('1', true));
+    tree.push_input(engine::InputEvent::key_event('4', true));
+    EXPECT_EQ(router->changes(), vorher + 1);
+    EXPECT_EQ(screen_id(), "world_map");
+}
+
 }  // namespace
 }  // namespace glimmaro

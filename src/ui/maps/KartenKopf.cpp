@@ -75,7 +75,7 @@ engine::Button* KartenKopf::zurueck(engine::Control& eltern, std::function<void(
         pfeil->set_offsets_preset(engine::LayoutPreset::FullRect);
     }
     auto* platz = oben_links(eltern, std::move(knopf), {r.links, r.oben + KNOPF_OBEN});
-    platz->pressed.connect(platz, std::move(aktion));
+    UiTheme::szenenknopf(*platz, std::move(aktion));
     return platz;
 }
 

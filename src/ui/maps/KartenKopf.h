@@ -36,7 +36,8 @@ public:
     // The title in the kit's title style and the star line in brass under it.
     static Kopf kopf(engine::Control& eltern, const std::string& titel, int titel_groesse,
                      const std::string& sterne, int sterne_groesse, double sterne_oben);
-    // The back button: its picture as its face, else a drawn arrow.
+    // The back button: its picture as its face, else a drawn arrow. It leads
+    // to another screen, so it is a scene button.
     static engine::Button* zurueck(engine::Control& eltern, std::function<void()> aktion);
 
     // The safe-area margins now: left, top, right, bottom.

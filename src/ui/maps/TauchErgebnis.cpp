@@ -570,30 +570,30 @@ void TauchErgebnis::fuss(Control& spalte) {
     const bool offen = !naechstes_.empty() && state && state->is_world_unlocked(naechstes_);
     const std::string welt_id = text_von(record_, "world_id");
 
-    fussknopf(*r, "nochmal", engine::tr("UI_DIVE_AGAIN"), offen ? kGewoehnlich : kHaupt)
-        ->pressed.connect(this, [this, welt_id] {
-            weiter([welt_id](SceneRouter& router) { router.start_dive(welt_id); });
-        });
-    fussknopf(*r, "karte", engine::tr("UI_TO_MAP"), kGewoehnlich)->pressed.connect(this, [this] {
+    auto weg = [this, r](const char* name, const std::string& text, int aussehen,
+                         std::function<void()> aktion) {
+        UiTheme::szenenknopf(*fussknopf(*r, name, text, aussehen), std::move(aktion));
+    };
+    weg("nochmal", engine::tr("UI_DIVE_AGAIN"), offen ? kGewoehnlich : kHaupt,
+        [welt_id] { weiter([welt_id](SceneRouter& router) { router.start_dive(welt_id); }); });
+    weg("karte", engine::tr("UI_TO_MAP"), kGewoehnlich, [this] {
         const std::string biom = welt_ ? welt_->biome : std::string();
         weiter([biom](SceneRouter& router) {
             router.go_to_level_map(biom.empty() ? router.current_biome() : biom);
         });
     });
-    fussknopf(*r, "menue", engine::tr("UI_TO_MENU"), kGewoehnlich)->pressed.connect(this, [this] {
-        weiter([](SceneRouter& router) { router.go_to_main_menu(); });
-    });
+    weg("menue", engine::tr("UI_TO_MENU"), kGewoehnlich,
+        [] { weiter([](SceneRouter& router) { router.go_to_main_menu(); }); });
     if (naechstes_.empty())
         return;
-    fussknopf(*r, "weiter", engine::tr("UI_NEXT_LEVEL"), offen ? kHaupt : kGrauAussehen)
-        ->pressed.connect(this, [this, offen] {
-            if (!offen) {
-                gesperrt_zeigen();
-                return;
-            }
-            const std::string id = naechstes_;
-            weiter([id](SceneRouter& router) { router.start_dive(id); });
-        });
+    weg("weiter", engine::tr("UI_NEXT_LEVEL"), offen ? kHaupt : kGrauAussehen, [this, offen] {
+        if (!offen) {
+            gesperrt_zeigen();
+            return;
+        }
+        const std::string id = naechstes_;
+        weiter([id](SceneRouter& router) { router.start_dive(id); });
+    });
 }
 
 engine::Button* TauchErgebnis::fussknopf(Control& reihe, const char* name, const std::string& text,
@@ -641,15 +641,8 @@ engine::Button* TauchErgebnis::fussknopf(Control& reihe, const char* name, const
 }
 
 void TauchErgebnis::weiter(const std::function<void(SceneRouter&)>& weg) {
-    // The screen goes at the end of this frame; a second press before then
-    // must not change the scene again.
-    if (weiter_)
-        return;
-    auto* router = Registry::get<SceneRouter>();
-    if (!router)
-        return;
-    weiter_ = true;
-    weg(*router);
+    if (auto* router = Registry::get<SceneRouter>())
+        weg(*router);
 }
 
 void TauchErgebnis::gesperrt_zeigen() {

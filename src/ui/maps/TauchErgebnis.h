@@ -66,7 +66,6 @@ public:
     bool zeigt_foto(int nummer) const;
     // Photos whose picture is still awaited.
     int wartet_auf() const { return static_cast<int>(wartend_.size()); }
-    bool weiter_gegangen() const { return weiter_; }
 
 protected:
     void enter_tree() override;
@@ -105,8 +104,9 @@ private:
     void foto_oeffnen(const Foto& foto);
     void sterne_info();
     void gesperrt_zeigen();
-    // Runs one way on; every later press does nothing.
-    void weiter(const std::function<void(SceneRouter&)>& weg);
+    // Runs one way on; the footer's buttons are scene buttons, so every
+    // later press does nothing.
+    static void weiter(const std::function<void(SceneRouter&)>& weg);
 
     int text_groesse() const;
     double bild_breite() const;
@@ -115,7 +115,6 @@ private:
     std::shared_ptr<const WorldData> welt_;
     std::string naechstes_;
     bool gebaut_ = false;
-    bool weiter_ = false;
     bool schmal_ = false;
     std::vector<Foto> fotos_;
     std::vector<int> wartend_;

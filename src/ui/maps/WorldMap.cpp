@@ -237,7 +237,8 @@ engine::Button* WorldMap::_biomknopf(Control& inhalt, const Biom& biom, int numm
     }
     knopf->set_name("abzeichen_" + biom.id);
     auto* platz = inhalt.add_child(std::move(knopf));
-    platz->pressed.connect(platz, [this, biom] { _tippen(biom); });
+    // Every way a badge leads goes nowhere once this map is on its way out.
+    UiTheme::szenenknopf(*platz, [this, biom] { _tippen(biom); });
     abzeichen_[biom.id] = engine::ObjectRef<engine::Button>(platz);
     wege_[biom.id] = biom.weg;
     return platz;

@@ -180,7 +180,10 @@ void SaisonBildschirm::bauen() {
     spur_bauen(*spalte);
 
     zeichnen(true);
-    UiTheme::schliessknopf(*this, [this] { _schliessen(); })->set_name("schliessen");
+    // Its way back reloads the screen beneath: one press, one change.
+    engine::Button* zu = UiTheme::schliessknopf(*this, {});
+    zu->set_name("schliessen");
+    UiTheme::szenenknopf(*zu, [this] { _schliessen(); });
     tour_anbieten();
 }
 

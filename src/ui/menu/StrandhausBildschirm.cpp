@@ -244,7 +244,10 @@ void StrandhausBildschirm::bauen() {
     if (nur_kulisse) {
         schilder_->hide();
     } else {
-        UiTheme::schliessknopf(*this, [this] { _schliessen(); })->set_name("schliessen");
+        // Its way back reloads the screen beneath: one press, one change.
+        engine::Button* zu = UiTheme::schliessknopf(*this, {});
+        zu->set_name("schliessen");
+        UiTheme::szenenknopf(*zu, [this] { _schliessen(); });
         _muschel_anzeige();
         _erklaere_beim_ersten_mal();
     }

@@ -153,7 +153,10 @@ void WerftBildschirm::_bauen() {
     inhalt_ = engine::ObjectRef<engine::Control>(inhalt);
 
     _zeige(vehicle_id);
-    UiTheme::schliessknopf(*this, [this] { _schliessen(); })->set_name("schliessen");
+    // Its way back reloads the screen beneath: one press, one change.
+    engine::Button* zu = UiTheme::schliessknopf(*this, {});
+    zu->set_name("schliessen");
+    UiTheme::szenenknopf(*zu, [this] { _schliessen(); });
     get_tree()->after_frames(
         TOUR_NACH, [this] { _erklaere_beim_ersten_mal(); }, this);
 }

@@ -18,6 +18,7 @@
 #include "progression/FotoAlbum.h"
 #include "progression/PhotoGrade.h"
 #include "ui/InfoFenster.h"
+#include "ui/UiTheme.h"
 #include "ui/maps/ErgebnisSterne.h"
 #include "ui/maps/FotoAnsicht.h"
 #include "ui/maps/SterneInfo.h"
@@ -221,7 +222,7 @@ TEST_F(ErgebnisTest, OnePressOfAWayOnChangesTheSceneOnce) {
         tap(s->knopf(knopf)->global_rect().center());
         tap(s->knopf("menue")->global_rect().center());
         EXPECT_EQ(router->changes(), vorher + 1) << knopf;
-        EXPECT_TRUE(s->weiter_gegangen());
+        EXPECT_TRUE(UiTheme::szenenwechsel_unterwegs(*s));
         frame();
     }
     EXPECT_EQ(router->last_target(), SceneRouter::Ziel::MainMenu);

@@ -92,6 +92,32 @@ TEST_F(WorldMapTest, ATapOnTheOpenBadgeEndsTheTourAndOpensTheLevelMap) {
     EXPECT_EQ(router->current_biome(), "korallenriff");
 }
 
+TEST_F(WorldMapTest, OnePressLeavesTheMapOnce) {
+    WorldMap* karte = oeffnen();
+    ASSERT_NE(karte, nullptr);
+    const int vorher = router->changes();
+    auto* zurueck = dynamic_cast<engine::Control*>(karte->find_child("zurueck", false));
+    ASSERT_NE(zurueck, nullptr);
+    // A double press of back, then a badge, all before the screen goes at the frame's end.
+    tap(zurueck);
+    tap(zurueck);
+    tap(karte->abzeichen("korallenriff"));
+    EXPECT_EQ(router->changes(), vorher + 1);
+    frame();
+    EXPECT_EQ(screen()->name(), "main_menu");
+
+    router->go_to_world_map();
+    frame(2);
+    karte = screen_as<WorldMap>();
+    ASSERT_NE(karte, nullptr);
+    tap(karte->abzeichen("korallenriff"));
+    tap(karte->abzeichen("korallenriff"));
+    tap(dynamic_cast<engine::Control*>(karte->find_child("zurueck", false)));
+    EXPECT_EQ(router->changes(), vorher + 3);  // the map's own opening and one way on
+    frame();
+    EXPECT_EQ(screen()->name(), "level_map");
+}
+
 // Picture badges: the closed ones greyed under a padlock. The chart is not
 // mirrored for Arabic: the reef stays west of the mangroves.
 void bildschirmfoto(WorldMapTest& t, const std::string& sprache) {

@@ -274,6 +274,30 @@ TEST_F(WerftTest, ClosingRunsTheReturnActionOrOpensTheWorldMap) {
     EXPECT_EQ(router->last_target(), SceneRouter::Ziel::WorldMap);
 }
 
+TEST_F(WerftTest, ADoublePressOnCloseGoesBackOnce) {
+    inhalt_laden();
+    WerftBildschirm* w = oeffnen();
+    w->zurueck = [this] { router->go_to_main_menu(); };
+    for (const bool mit_zurueck : {true, false}) {
+        if (!mit_zurueck) {
+            w->queue_free();
+            frame();
+            w = tree->root()->add_child(std::make_unique<WerftBildschirm>());
+            frame(2);
+        }
+        const int vorher = router->changes();
+        auto* zu = dynamic_cast<engine::Control*>(w->find_child("schliessen", false));
+        ASSERT_NE(zu, nullptr);
+        // Both presses land before the reload at the frame's end.
+        tap(zu);
+        tap(zu);
+        EXPECT_EQ(router->changes(), vorher + 1) << mit_zurueck;
+        EXPECT_EQ(router->last_target(),
+                  mit_zurueck ? SceneRouter::Ziel::MainMenu : SceneRouter::Ziel::WorldMap);
+        frame();
+    }
+}
+
 // A boat half built, and one built and painted.
 void bildschirmfoto(WerftTest& t, const std::string& sprache) {
     t.inhalt_laden();
