@@ -22,7 +22,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr Color kWasserOben{0x1a / 255.0f, 0x7f / 255.0f, 0xae / 255.0f, 1.0f};
 constexpr Color kWasserUnten{0x06 / 255.0f, 0x20 / 255.0f, 0x33 / 255.0f, 1.0f};
 constexpr Color kSand{0x14 / 255.0f, 0x40 / 255.0f, 0x4f / 255.0f, 1.0f};
@@ -141,7 +140,7 @@ void AquariumAnsicht::neu_besetzen() {
         t.breite = 0.1 * t.tiefe;
         t.tempo = rng_.randf_range(0.018, 0.045) * t.tiefe;
         t.richtung = rng_.randf() < 0.5 ? 1 : -1;
-        t.phase = rng_.randf_range(0.0, 2.0 * kPi);
+        t.phase = rng_.randf_range(0.0, 2.0 * std::numbers::pi);
         tiere_.push_back(std::move(t));
     }
     bewegen(0.0);

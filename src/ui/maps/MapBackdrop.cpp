@@ -15,7 +15,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kKlecksPunkte = 26;
 constexpr int kWellen = 26;
 
@@ -51,7 +50,7 @@ std::vector<Vec2> MapBackdrop::klecks(Vec2 mitte, double radius, double pa, doub
     std::vector<Vec2> punkte;
     punkte.reserve(kKlecksPunkte);
     for (int i = 0; i < kKlecksPunkte; ++i) {
-        const double t = 2 * kPi * i / kKlecksPunkte;
+        const double t = 2 * std::numbers::pi * i / kKlecksPunkte;
         const double r = radius * (1 + 0.18 * std::sin(3 * t + pa) + 0.09 * std::sin(7 * t + pb));
         punkte.push_back(mitte + Vec2{std::cos(t), std::sin(t)} * r);
     }
@@ -95,7 +94,7 @@ void MapBackdrop::insel(engine::DrawList& list, Vec2 mitte, double r, int versat
 void MapBackdrop::kompass(engine::DrawList& list) const {
     const Vec2 c{area.x - 90, area.y - 90};
     list.draw_circle(c, 34, weiss(0.18f));
-    list.draw_arc(c, 34, 0, 2 * kPi, 32, weiss(0.5f), 2);
+    list.draw_arc(c, 34, 0, 2 * std::numbers::pi, 32, weiss(0.5f), 2);
     // North first, then a quarter turn each.
     const Vec2 richtungen[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     for (int i = 0; i < 4; ++i) {
@@ -131,10 +130,10 @@ void MapBackdrop::draw(engine::DrawList& list) {
 
     for (const Welle& welle : wellen(area)) {
         const double drift = 3 * std::sin(0.8 * zeit_ + welle.nummer);
-        list.draw_arc(welle.punkt + Vec2{drift, 0}, 11, 1.15 * kPi, 1.85 * kPi, 10, weiss(0.35f),
-                      2);
-        list.draw_arc(welle.punkt + Vec2{drift + 14, 4}, 8, 1.15 * kPi, 1.85 * kPi, 8, weiss(0.25f),
-                      2);
+        list.draw_arc(welle.punkt + Vec2{drift, 0}, 11, 1.15 * std::numbers::pi,
+                      1.85 * std::numbers::pi, 10, weiss(0.35f), 2);
+        list.draw_arc(welle.punkt + Vec2{drift + 14, 4}, 8, 1.15 * std::numbers::pi,
+                      1.85 * std::numbers::pi, 8, weiss(0.25f), 2);
     }
 
     kompass(list);

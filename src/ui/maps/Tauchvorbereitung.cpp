@@ -91,14 +91,6 @@ void ein_aussehen(engine::Button& knopf, const std::shared_ptr<engine::StyleBox>
     knopf.add_theme_stylebox_override("focus", std::make_shared<engine::StyleBoxEmpty>());
 }
 
-bool enthaelt(const Value& liste, const std::string& id) {
-    for (const Value& v : engine::as_list(liste)) {
-        if (engine::as_text(v) == id)
-            return true;
-    }
-    return false;
-}
-
 std::int64_t futter_gesamt(GameState& state) {
     std::int64_t summe = 0;
     for (const char* art : GameState::BOOSTER_ARTEN)
@@ -388,7 +380,8 @@ void Tauchvorbereitung::_auftraege(engine::VBoxContainer& spalte) {
     const Value erledigt = state->missions_done(world->id);
     const auto* content = Registry::get<ContentDB>();
     for (const Value& mission : engine::as_list(liste)) {
-        const bool fertig = enthaelt(erledigt, engine::as_text(engine::member(mission, "id")));
+        const bool fertig =
+            engine::list_holds(erledigt, engine::as_text(engine::member(mission, "id")));
         _auftragszeile(*block, mission, MissionTracker::describe(mission), fertig);
         const std::string fisch = engine::as_text(engine::member(mission, "fish"));
         const auto art = content && !fisch.empty() ? content->fish(fisch) : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "core/AudioDirector.h"
 #include "core/Auswertung.h"
@@ -445,7 +446,7 @@ std::unique_ptr<Control> SaisonBildschirm::knoten(std::int64_t nummer, bool erre
         const Vec2 mitte = p->size() * 0.5;
         const double r = KNOTEN / 2;
         list.draw_circle(mitte, r, fuellung);
-        list.draw_arc(mitte, r - 2, 0, 2 * 3.14159265358979, 48, ring, 4);
+        list.draw_arc(mitte, r - 2, 0, 2 * std::numbers::pi, 48, ring, 4);
     });
     auto* zahl = punkt->add_child(
         UiTheme::body(std::to_string(nummer), erreicht ? UiTheme::DEEP : UiTheme::MUTED, 28));
