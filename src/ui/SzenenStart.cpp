@@ -11,6 +11,7 @@
 #include "engine/io/Log.h"
 #include "progression/FotoAlbum.h"
 #include "progression/StarCalculator.h"
+#include "ui/collection/BestenlisteBildschirm.h"
 #include "ui/menu/FutterShop.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/StrandhausBildschirm.h"
@@ -165,6 +166,13 @@ const std::vector<Eintrag>& tabelle() {
              // A window: it closes by itself and leaves the menu as it was.
              return ueber_hauptmenue(
                  router, [](SceneRouter::Action) { return std::make_unique<FutterShop>(); });
+         }},
+        {"bestenliste",
+         [](SceneRouter& router, const std::string&) {
+             // Removes itself when closed, over the menu as it was.
+             return ueber_hauptmenue(router, [](SceneRouter::Action) {
+                 return std::make_unique<BestenlisteBildschirm>();
+             });
          }},
     };
     return eintraege;

@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Log.h"
+#include "ui/collection/BestenlisteBildschirm.h"
 #include "ui/menu/FutterShop.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/StrandhausBildschirm.h"
@@ -90,6 +91,19 @@ TEST_F(SzenenStartTest, TheFoodShopLiesOverTheMainMenu) {
     shop->schliessen();
     tree.flush();
     EXPECT_EQ(screen(), "main_menu");
+    EXPECT_EQ(tree.current_screen()->child_count(), 0);
+}
+
+TEST_F(SzenenStartTest, TheLeaderboardLiesOverTheMainMenuAndRemovesItself) {
+    EXPECT_TRUE(SzenenStart::oeffnen(router, "bestenliste"));
+    EXPECT_EQ(screen(), "main_menu");
+    auto* seite = dynamic_cast<BestenlisteBildschirm*>(
+        tree.current_screen()->find_child("BestenlisteBildschirm", false));
+    ASSERT_NE(seite, nullptr);
+    const int vorher = router.changes();
+    seite->schliessen();
+    tree.flush();
+    EXPECT_EQ(router.changes(), vorher);
     EXPECT_EQ(tree.current_screen()->child_count(), 0);
 }
 

@@ -18,13 +18,12 @@
 #include "engine/gui/MarginContainer.h"
 #include "engine/gui/PanelContainer.h"
 #include "engine/gui/StyleBoxFlat.h"
-#include "engine/gui/TextureRect.h"
 #include "engine/io/Translations.h"
 #include "engine/text/Utf8.h"
 #include "progression/Taucherlevel.h"
-#include "ui/Bilder.h"
 #include "ui/TouchRolle.h"
 #include "ui/collection/SpielerKarte.h"
+#include "ui/menu/Hintergrund.h"
 
 namespace glimmaro {
 
@@ -226,14 +225,7 @@ void BestenlisteBildschirm::bauen() {
 }
 
 void BestenlisteBildschirm::hintergrund() {
-    UiTheme::background(*this);
-    if (Bilder::gibt_es(HINTERGRUND)) {
-        auto* bild = add_child<engine::TextureRect>(Bilder::laden(HINTERGRUND), "kulisse");
-        bild->set_expand_mode(engine::TextureRect::ExpandMode::IgnoreSize);
-        bild->set_stretch_mode(engine::TextureRect::Stretch::KeepAspectCovered);
-        bild->set_offsets_preset(engine::LayoutPreset::FullRect);
-        ignorieren(*bild);
-    }
+    Hintergrund::decken(*this, HINTERGRUND, UiTheme::SURFACE, UiTheme::DEEP);
     auto* schleier = add_child<engine::ColorRect>(kSchleier, "schleier");
     schleier->set_offsets_preset(engine::LayoutPreset::FullRect);
     ignorieren(*schleier);
@@ -522,8 +514,14 @@ void BestenlisteBildschirm::zeige_zeile(Control* zeile) {
         1,
         [this, ziel] {
             TouchRolle* rolle = rolle_.get();
-            if (Control* z = ziel.get(); z && rolle)
-                rolle->ensure_control_visible(z);
+            engine::VBoxContainer* inhalt = inhalt_.get();
+            Control* z = ziel.get();
+            if (!z || !rolle || !inhalt)
+                return;
+            // Rows that came between two frames may not be placed yet.
+            rolle->sort_now();
+            inhalt->sort_now();
+            rolle->ensure_control_visible(z);
         },
         this);
 }

@@ -42,8 +42,9 @@ struct PaketBildschirm : BildschirmFixture {
         BildschirmFixture::TearDown();
     }
 
-    // After `starten`: the facade, signed in to its stand-alone lists when
-    // `angemeldet`, else not yet; on `service` when one is given.
+    // After `starten`: the facade. Without a service it runs its stand-alone
+    // lists, signed in when `angemeldet`; on a scripted `service` the test
+    // signs in itself.
     Bestenliste& leaderboard(bool angemeldet,
                              std::optional<platform::GameService> service = std::nullopt) {
         Bestenliste::Options o;
@@ -65,6 +66,18 @@ struct PaketBildschirm : BildschirmFixture {
         bestenliste->start(*tree);
         if (angemeldet && !service)
             bestenliste->anmelden();
+        return *bestenliste;
+    }
+    // Signed in on the scripted service, whose answers then come as `danach`.
+    Bestenliste& angemeldet_bei(platform::GameService service, FakeGameServices::Answer danach) {
+        leaderboard(false, service);
+        dienst->sign_in_result = platform::SignInReport{
+            true, service == platform::GameService::GameCenter
+                      ? std::optional(platform::ServicePlayer{"Ida", "p-ida"})
+                      : std::nullopt};
+        dienst->player = platform::ServicePlayer{"Ida", "p-ida"};
+        bestenliste->anmelden();
+        dienst->answers = danach;
         return *bestenliste;
     }
 
