@@ -27,6 +27,12 @@ std::unique_ptr<Renderer> Renderer::create() {
 Renderer::~Renderer() = default;
 
 void Renderer::begin_frame() {
+    // The copy for screen-reading shaders is as large as the frame: kept
+    // while such items are drawn, let go a second after the last one.
+    frames_without_copy_ = stats_.screen_copies > 0 ? 0 : frames_without_copy_ + 1;
+    if (frames_without_copy_ > kScreenCopyKept) {
+        screen_copy_.reset();
+    }
     last_stats_ = stats_;
     stats_ = Stats{};
 }

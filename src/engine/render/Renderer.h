@@ -59,6 +59,8 @@ public:
 private:
     // Frames with fewer triangles are handed over in one piece.
     static constexpr std::size_t kHandOverTriangles = 4000;
+    // Frames without a screen-reading item after which the copy is let go.
+    static constexpr int kScreenCopyKept = 60;
 
     Renderer() = default;
     void copy_screen(const RenderTarget& target);
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<Shader> plain_shader_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<RenderTarget> screen_copy_;
+    int frames_without_copy_ = 0;
     BatchBuffers buffers_;
     Stats stats_;
     Stats last_stats_;

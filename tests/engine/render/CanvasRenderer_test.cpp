@@ -490,6 +490,22 @@ TEST_F(CanvasTest, TheFrameIsNotMultisampledOnASoftwareRenderer) {
     EXPECT_EQ(canvas->frame()->samples(), 0);
 }
 
+TEST_F(CanvasTest, TheFrameIsCopiedOnlyInFramesWithAScreenReadingItem) {
+    auto grey = grey_shader();
+    ASSERT_NE(grey, nullptr);
+    SceneTree tree;
+    tree.root()->add_child<Box>(Rect2{0, 0, 960, 1080}, Color{1, 0, 0, 1});
+    auto* veil = tree.root()->add_child<Box>(Rect2{0, 0, 1920, 540}, Color{});
+    veil->set_material(std::make_shared<Material>(grey));
+    Display display;
+    display.set_window_size({64, 36});
+    canvas->render_frame(tree, display);
+    EXPECT_EQ(canvas->renderer().stats().screen_copies, 1);
+    veil->hide();
+    canvas->render_frame(tree, display);
+    EXPECT_EQ(canvas->renderer().stats().screen_copies, 0);
+}
+
 TEST_F(CanvasTest, LayersOverTheClearAreFoldedIntoItAndLookTheSame) {
     // The same veils, once straight over the clear and once after a box.
     auto veils = [](DrawList& list) {
