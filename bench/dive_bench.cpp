@@ -1,14 +1,23 @@
-// One frame of a running dive on the level with the most fish at once:
-// every update of the scene (diver, fish, world, display) and the draw lists
-// rebuilt for that frame, without drawing them. The level's own cast swims
-// in first; then the spawn director is held still and the sea is thinned out
-// or filled up with copies of its fish to 10, 50, 100 or 200 fish.
+// One frame of a running dive on the level with the most fish at once.
+//
+// BM_DiveFrame: every update of the scene (diver, fish, world, display) and
+// the draw lists rebuilt for that frame as the renderer asks for them,
+// without drawing them. The level's own cast swims in first; then the spawn
+// director is held still and the sea is thinned out or filled up with copies
+// of its fish to 10, 50, 100 or 200 fish.
+//
+// BM_DiveInTheApp: the whole game as it ships, in its desktop window
+// (headless, 1280 x 720) with its renderer, on that level with its own cast:
+// the frame as the App runs it, and the memory the process holds (run it on
+// its own for a figure of the game alone: --benchmark_filter=InTheApp).
 
 #include <benchmark/benchmark.h>
 
 #include <SDL_keycode.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -20,10 +29,12 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
+#include "engine/os/App.h"
 #include "engine/os/InputEvent.h"
 #include "engine/os/Os.h"
 #include "engine/render/CanvasItem.h"
 #include "engine/render/CanvasOrder.h"
+#include "engine/render/CanvasRenderer.h"
 #include "gameplay/fish/Fish.h"
 #include "gameplay/fish/SpawnDirector.h"
 #include "gameplay/world/DiveScene.h"
@@ -73,12 +84,81 @@ void set_fish_count(engine::SceneTree& tree, engine::Rng& rng, std::size_t count
     tree.flush();
 }
 
-void BM_DiveFrame(benchmark::State& state) {
+// A figure of /proc/self/status ("VmRSS", "VmHWM") in megabytes; 0 when unread.
+double process_megabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kilobytes = 0;
+    while (status >> name) {
+        if (name == key + ":") {
+            status >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// A fresh user data folder per run.
+std::filesystem::path fresh_user_folder() {
     const auto user = std::filesystem::temp_directory_path() / "glimmaro_dive_bench";
     std::filesystem::remove_all(user);
     std::filesystem::create_directories(user);
     engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR);
     engine::DataRoots::set_user(user);
+    return user;
+}
+
+void BM_DiveInTheApp(benchmark::State& state) {
+    const auto user = fresh_user_folder();
+    engine::Os os(std::vector<std::string>{"--headless"});
+    os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
+    engine::App app(engine::App::options_from(os), os);
+    if (!app.start([] { return engine::CanvasRenderer::create(); }) || !app.renderer()) {
+        state.SkipWithError("no window with a renderer");
+        return;
+    }
+    engine::AudioMixer mixer;
+    if (!glimmaro::GameStartup::start({os, app.tree(), mixer, nullptr, &app})) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    app.add_poller([](double delta) { glimmaro::GameStartup::frame(delta); });
+    const std::string level = busiest_level(*glimmaro::Registry::get<glimmaro::ContentDB>());
+    glimmaro::Registry::get<glimmaro::SceneRouter>()->start_dive(level);
+    app.run_frame();
+    auto* dive = dynamic_cast<glimmaro::DiveScene*>(app.tree().current_screen());
+    if (!dive) {
+        state.SkipWithError("no dive");
+        return;
+    }
+    app.tree().push_input(engine::InputEvent::key_event(SDLK_RIGHT, true));
+    for (int i = 0; i < 300; ++i) {
+        app.run_frame();
+    }
+    for (auto _ : state) {
+        app.run_frame();
+        if (!dive->dive_active()) {
+            state.SkipWithError("the dive ended during the run");
+            break;
+        }
+    }
+    auto* canvas = dynamic_cast<engine::CanvasRenderer*>(app.renderer());
+    state.counters["fish"] = static_cast<double>(app.tree().get_nodes_in_group("fish").size());
+    state.counters["draw_calls"] = canvas->renderer().stats().draw_calls;
+    state.counters["uploaded_vertices"] = canvas->renderer().stats().uploaded_vertices;
+    state.counters["resident_mb"] = process_megabytes("VmRSS");
+    state.counters["peak_mb"] = process_megabytes("VmHWM");
+    state.SetLabel(level);
+    app.tree().change_screen(nullptr);
+    app.tree().flush();
+    glimmaro::GameStartup::stop();
+    std::filesystem::remove_all(user);
+}
+BENCHMARK(BM_DiveInTheApp)->Unit(benchmark::kMillisecond);
+
+void BM_DiveFrame(benchmark::State& state) {
+    const auto user = fresh_user_folder();
     engine::Os os(std::vector<std::string>{"--headless"});
     os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
     engine::SceneTree tree;
@@ -111,8 +191,10 @@ void BM_DiveFrame(benchmark::State& state) {
     for (auto _ : state) {
         glimmaro::GameStartup::frame(dt);
         tree.step(dt);
-        for (const engine::CanvasDrawItem& d : engine::CanvasOrder::collect_tree(tree))
-            benchmark::DoNotOptimize(d.item->draw_list().vertices().size());
+        for (const engine::CanvasDrawItem& d : engine::CanvasOrder::collect_tree(tree)) {
+            const double pixels_per_unit = std::sqrt(std::fabs(d.transform.determinant()));
+            benchmark::DoNotOptimize(d.item->draw_list(pixels_per_unit).vertices().size());
+        }
         if (!dive->dive_active()) {
             state.SkipWithError("the dive ended during the run");
             break;

@@ -1,9 +1,11 @@
 // The frame cost of a level's world without fish: every piece's update,
-// the draw lists rebuilt for that frame, and (with GL) the frame drawn with
-// its draw-call count. Measured on the level that builds the most pieces.
+// the draw lists rebuilt for that frame as the renderer asks for them, and
+// (with GL) the frame drawn with its draw-call count. Measured on the level
+// that builds the most pieces.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -78,7 +80,8 @@ void BM_WorldUpdateAndDrawLists(benchmark::State& state) {
     for (auto _ : state) {
         w.tree.step(1.0 / 60.0);
         for (const engine::CanvasDrawItem& d : engine::CanvasOrder::collect_tree(w.tree)) {
-            benchmark::DoNotOptimize(d.item->draw_list().vertices().size());
+            const double pixels_per_unit = std::sqrt(std::fabs(d.transform.determinant()));
+            benchmark::DoNotOptimize(d.item->draw_list(pixels_per_unit).vertices().size());
         }
     }
     state.SetLabel(busiest_level(w.content) + ", " + std::to_string(count_items(w.preview)) +
@@ -87,7 +90,11 @@ void BM_WorldUpdateAndDrawLists(benchmark::State& state) {
 BENCHMARK(BM_WorldUpdateAndDrawLists)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldFrameDrawn(benchmark::State& state) {
-    std::unique_ptr<engine::GlContext> gl = engine::GlContext::create();
+    // The desktop window's size, which the frame is drawn straight into.
+    engine::GlContext::Options options;
+    options.width = 1280;
+    options.height = 720;
+    std::unique_ptr<engine::GlContext> gl = engine::GlContext::create(options);
     std::unique_ptr<engine::CanvasRenderer> canvas =
         gl ? engine::CanvasRenderer::create() : nullptr;
     if (!canvas) {
@@ -103,15 +110,19 @@ void BM_WorldFrameDrawn(benchmark::State& state) {
     display.set_window_size({1280, 720});
     double calls = 0;
     double triangles = 0;
+    double uploaded = 0;
     for (auto _ : state) {
         w.tree.step(1.0 / 60.0);
         canvas->render_frame(w.tree, display);
+        benchmark::DoNotOptimize(canvas->capture_region({0, 0, 1, 1}));  // waits for the GPU
         // The figures of the frame just drawn.
         calls = canvas->renderer().stats().draw_calls;
         triangles = canvas->renderer().stats().triangles;
+        uploaded = canvas->renderer().stats().uploaded_vertices;
     }
     state.counters["draw_calls"] = calls;
     state.counters["triangles"] = triangles;
+    state.counters["uploaded_vertices"] = uploaded;
     state.SetLabel(busiest_level(w.content));
 }
 BENCHMARK(BM_WorldFrameDrawn)->Unit(benchmark::kMillisecond);

@@ -29,8 +29,8 @@ void FishFixedStep(benchmark::State& state) {
         fish->setup(species, {0, 0, 4000, 1400}, 1.0, rng);
         const int k = i / 5;
         const int j = i % 5;
-        fish->set_position({200.0 + (k * 733) % 3600 + (j % 3) * 40.0,
-                            150.0 + (k * 389) % 1100 + (j / 3) * 40.0});
+        fish->set_position(
+            {200.0 + (k * 733) % 3600 + (j % 3) * 40.0, 150.0 + (k * 389) % 1100 + (j / 3) * 40.0});
         fish->anchor = fish->position();
         fish->school = school;
         glimmaro::Fish* added = layer->add_child(std::move(fish));

@@ -187,8 +187,9 @@ void reference_frame(benchmark::State& state, bool redraw_every_frame) {
     Display display;
     display.set_window_size({kWidth, kHeight});
     display.set_content_scale_mode(ContentScaleMode::WindowResolution);
+    // Sampled nearest, as SDL samples the reference's texture by default.
     Image white(64, 64, Pixel{255, 255, 255, 255});
-    std::shared_ptr<Texture> texture = Texture::from_image(white);
+    std::shared_ptr<Texture> texture = Texture::from_image(white, Texture::Filter::Nearest);
     const Geometry& g = geometry();
     SceneTree tree;
     std::vector<CanvasItem*> items{
