@@ -199,22 +199,13 @@ PAINTS = {
 
 # --- licences -------------------------------------------------------------------
 # Names as given by the Debian copyright files of the packages we use.
+# What the licences window adds after the engine's parts, which
+# tools/lizenzen.py writes into bestandteile.json from the installed
+# packages' copyright files and the font licences.
 LICENCES = [
-    ("SDL2", "Simple DirectMedia Layer\nCopyright (C) 1997-2023 Sam Lantinga and others\nLicence: zlib/libpng licence"),
-    ("libepoxy", "Copyright (C) 2013-2014 Intel Corporation\nLicence: Expat (MIT)"),
-    ("JSON for Modern C++ (nlohmann-json)", "Copyright (C) 2013-2022 Niels Lohmann\nLicence: Expat (MIT)"),
-    ("libcurl", "Copyright (C) 1997-2022 Daniel Stenberg and many contributors\nLicence: curl licence (MIT/X derivative)"),
-    ("zlib", "Copyright (C) 1995-2013 Jean-loup Gailly and Mark Adler\nLicence: zlib licence"),
-    ("FreeType", "Portions of this software are copyright (C) 1996-2022 The FreeType Project (www.freetype.org). All rights reserved.\nLicence: FreeType Licence (FTL)"),
-    ("HarfBuzz", "Copyright (C) 2005-2023 Behdad Esfahbod, Google, Adobe and others\nLicence: MIT (Old MIT)"),
-    ("GNU FriBidi", "Copyright (C) 1999-2017 Dov Grobgeld, Behdad Esfahbod and others\nLicence: GNU Lesser General Public Licence 2.1 or later. The library is linked dynamically; its source is available from fribidi.org."),
-    ("libpng", "Copyright (C) 1995-2022 The PNG Reference Library Authors\nLicence: PNG Reference Library Licence (libpng)"),
-    ("libjpeg-turbo", "This software is based in part on the work of the Independent JPEG Group.\nCopyright (C) 2009-2023 D. R. Commander and others\nLicences: IJG licence, modified (3-clause) BSD licence, zlib licence"),
-    ("libogg and libvorbis", "Copyright (C) 1994-2020 Xiph.Org Foundation\nLicence: BSD 3-clause licence"),
-    ("mpg123", "Copyright (C) 1995-2021 the mpg123 project\nLicence: GNU Lesser General Public Licence 2.1. The library is linked dynamically; its source is available from mpg123.de."),
-    ("Grandstander", "Copyright 2020 The Grandstander Project Authors (https://github.com/Etcetera-Type-Co/Grandstander)\nLicence: SIL Open Font Licence 1.1"),
-    ("Baloo Bhaijaan 2", "Copyright 2019 The Baloo 2 Project Authors (https://github.com/EkType/Baloo2)\nLicence: SIL Open Font Licence 1.1"),
-    ("Symbola", "Copyright (C) 2007-2015 George Douros\nThe fonts are free for any use; they may be opened, edited, modified, regenerated, packaged and redistributed."),
+    ("Pictures, sounds and music",
+     "Drawn and composed for Glimmaro by its makers with the tools in its sources.\n"
+     "Copyright \u00a9 2026 QuinGames. All rights reserved."),
 ]
 
 

@@ -113,21 +113,22 @@ void AudioDirector::setze_musik(bool an) {
 void AudioDirector::setze_effekte(bool an) {
     store_setting("effekte", an);
 }
-void AudioDirector::setze_musik_staerke(double wert) {
-    store_setting("musik_staerke", std::clamp(wert, 0.0, 1.0));
+void AudioDirector::setze_musik_staerke(double wert, bool speichern) {
+    store_setting("musik_staerke", std::clamp(wert, 0.0, 1.0), speichern);
 }
-void AudioDirector::setze_effekt_staerke(double wert) {
-    store_setting("effekt_staerke", std::clamp(wert, 0.0, 1.0));
+void AudioDirector::setze_effekt_staerke(double wert, bool speichern) {
+    store_setting("effekt_staerke", std::clamp(wert, 0.0, 1.0), speichern);
 }
 
-void AudioDirector::store_setting(const char* key, const engine::Value& value) {
+void AudioDirector::store_setting(const char* key, const engine::Value& value, bool speichern) {
     stumm_ = false;
     if (auto* save = Registry::get<SaveSystem>()) {
         engine::Value& doc = save->data();
         if (!doc["audio"].is_object())
             doc["audio"] = engine::Value::object();
         doc["audio"][key] = value;
-        save->save_game();
+        if (speichern)
+            save->save_game();
     }
     apply_buses();
 }

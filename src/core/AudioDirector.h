@@ -68,8 +68,10 @@ public:
     double effekt_staerke() const;
     void setze_musik(bool an);
     void setze_effekte(bool an);
-    void setze_musik_staerke(double wert);
-    void setze_effekt_staerke(double wert);
+    // `speichern` false: heard at once, written with the next save (a slider
+    // that is still being dragged).
+    void setze_musik_staerke(double wert, bool speichern = true);
+    void setze_effekt_staerke(double wert, bool speichern = true);
 
     // The bus levels the settings give: muted, or 20 log10(strength) plus headroom.
     static float bus_db(double staerke, float reserve_db);
@@ -87,7 +89,7 @@ public:
 
 private:
     void apply_buses();
-    void store_setting(const char* key, const engine::Value& value);
+    void store_setting(const char* key, const engine::Value& value, bool speichern = true);
     void start_track();
     void fade_ambience(double delta);
     std::vector<std::filesystem::path> track_list(const std::string& name) const;

@@ -164,9 +164,14 @@ void CanvasRenderer::build_batch(const std::vector<CanvasDrawItem>& items, const
         if (list.empty() || entry.modulate.a <= 0.0f) {
             continue;
         }
+        Transform2D xform = to_pixels * entry.transform;
         std::optional<PixelRect> clip;
         if (entry.clip) {
             Rect2 cut = to_pixels.xform(*entry.clip).intersection(whole);
+            // An item wholly outside its clip (a row far down a long list) sends nothing.
+            if (!xform.xform(list.bounds()).intersects(cut, true)) {
+                continue;
+            }
             clip = pixel_rect(cut);
         }
         const Material* material = entry.item->material().get();

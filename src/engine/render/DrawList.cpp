@@ -76,6 +76,7 @@ std::uint64_t next_stamp() {
 DrawList::DrawList() : stamp_(next_stamp()) {}
 
 void DrawList::clear() {
+    bounds_.reset();
     vertices_.clear();
     indices_.clear();
     commands_.clear();
@@ -111,11 +112,15 @@ void DrawList::append(const std::shared_ptr<Texture>& texture, const GlyphAtlas*
     vertices_.resize(vertices_.size() + positions.size());
     DrawVertex* out = vertices_.data() + base;
     bool identity = transform_ == Transform2D{};
+    Rect2 box =
+        bounds_.value_or(Rect2{identity ? positions[0] : transform_.xform(positions[0]), {}});
     for (size_t i = 0; i < positions.size(); ++i) {
         Vec2 p = identity ? positions[i] : transform_.xform(positions[i]);
         out[i].x = static_cast<float>(p.x);
         out[i].y = static_cast<float>(p.y);
+        box = box.expand({out[i].x, out[i].y});
     }
+    bounds_ = box;
     for (size_t i = 0; i < std::min(uvs.size(), positions.size()); ++i) {
         out[i].u = static_cast<float>(uvs[i].x);
         out[i].v = static_cast<float>(uvs[i].y);
@@ -486,14 +491,7 @@ void DrawList::draw_glyphs(const GlyphAtlas* atlas, const std::vector<GlyphQuad>
 }
 
 Rect2 DrawList::bounds() const {
-    if (vertices_.empty()) {
-        return {};
-    }
-    Rect2 r({vertices_[0].x, vertices_[0].y}, {0, 0});
-    for (const DrawVertex& v : vertices_) {
-        r = r.expand({v.x, v.y});
-    }
-    return r;
+    return bounds_.value_or(Rect2{});
 }
 
 }  // namespace engine

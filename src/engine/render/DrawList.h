@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -197,6 +198,8 @@ private:
     std::uint64_t stamp_ = 0;
     std::vector<DrawVertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    // Kept as vertices are added, so a renderer may ask every frame.
+    std::optional<Rect2> bounds_;
     std::vector<DrawCommand> commands_;
 };
 

@@ -110,6 +110,10 @@ Value* aufzeichnung() {
 
 }  // namespace
 
+std::shared_ptr<engine::Texture> QuinGames::logo() {
+    return bild(LOGO);
+}
+
 QuinGames::QuinGames()
     : DienstFenster("QuinGames", EBENE),
       oeffnen([](const std::string& link) { return engine::Os().open_url(link); }) {}

@@ -8,6 +8,7 @@
 // into one of the two platform stores is ever shown or opened.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 
 namespace engine {
 class HBoxContainer;
+class Texture;
 class VBoxContainer;
 }  // namespace engine
 
@@ -44,6 +46,8 @@ public:
     static bool spiel_bereit();
     static bool faellig();
     static void gezeigt();
+    // The maker's label logo; null when it is not packaged.
+    static std::shared_ptr<engine::Texture> logo();
     // The maker's web site (a setting), when it is an https link; else "".
     static std::string website();
 

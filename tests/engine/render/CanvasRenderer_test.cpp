@@ -78,6 +78,22 @@ TEST_F(CanvasTest, ZOrderModulateAndClipping) {
     EXPECT_PRED2(near, img.get_pixel(4, 52), kBlue);
 }
 
+TEST_F(CanvasTest, WhatLiesWhollyOutsideItsClipIsNotSent) {
+    Node root;
+    auto* frame = root.add_child<Box>(Rect2{0, 0, 32, 32}, Color{0, 0, 0, 0}, true);
+    frame->add_child<Box>(Rect2{8, 8, 8, 8}, Color{0, 1, 0, 1});
+    canvas->renderer().begin_frame();
+    draw(root);
+    const int eines = canvas->renderer().stats().triangles;
+    // A long list's rows far below the visible part.
+    for (int i = 1; i <= 20; ++i)
+        frame->add_child<Box>(Rect2{8, 40.0 * i, 8, 8}, Color{1, 0, 0, 1});
+    canvas->renderer().begin_frame();
+    Image img = draw(root);
+    EXPECT_EQ(canvas->renderer().stats().triangles, eines);
+    EXPECT_PRED2(near, img.get_pixel(12, 12), kGreen);
+}
+
 TEST_F(CanvasTest, ConcavePolygonLeavesItsNotchEmpty) {
     Node2D shape;
     shape.set_draw_function([](DrawList& list) {
