@@ -164,7 +164,6 @@ void CanvasRenderer::build_batch(const std::vector<CanvasDrawItem>& items, const
         if (list.empty() || entry.modulate.a <= 0.0f) {
             continue;
         }
-        Transform2D xform = to_pixels * entry.transform;
         std::optional<PixelRect> clip;
         if (entry.clip) {
             Rect2 cut = to_pixels.xform(*entry.clip).intersection(whole);
