@@ -7,10 +7,15 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextShaper.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
 namespace {
+
+// What a picture is to the bidi algorithm: a neutral object in the line.
+constexpr char32_t kObject = 0xfffc;
 
 // The number after "height=" in an image tag's attributes; 0 when absent.
 double tag_height(std::string_view attributes) {
@@ -53,6 +58,7 @@ void RichTextLabel::set_horizontal_alignment(HAlign align) {
 }
 
 void RichTextLabel::invalidate() {
+    text_box_.reset();
     queue_redraw();
     update_minimum_size();
 }
@@ -111,7 +117,44 @@ void RichTextLabel::parse() {
         }
     }
     flush_word();
+    resolve_levels();
+    text_box_.reset();
     parsed_ = is_inside_tree();
+}
+
+// Words are shaped one by one, so their order on a line comes from the
+// levels of their whole paragraph, as one Label would see it.
+void RichTextLabel::resolve_levels() {
+    for (std::size_t first = 0; first < items_.size();) {
+        std::size_t end = first;
+        while (end < items_.size() && !items_[end].line_break) {
+            ++end;
+        }
+        std::u32string text;
+        std::vector<std::size_t> starts;
+        for (std::size_t i = first; i < end; ++i) {
+            starts.push_back(text.size());
+            text +=
+                items_[i].text.empty() ? std::u32string(1, kObject) : Utf8::decode(items_[i].text);
+        }
+        starts.push_back(text.size());
+        const bool rtl = TextShaper::base_is_rtl(text, TextDirection::Auto);
+        const std::vector<int> levels = TextShaper::levels(text, rtl);
+        for (std::size_t i = first; i < end; ++i) {
+            Item& it = items_[i];
+            const auto begin = levels.begin() + static_cast<std::ptrdiff_t>(starts[i - first]);
+            const auto stop = levels.begin() + static_cast<std::ptrdiff_t>(starts[i - first + 1]);
+            const bool spaced = !it.text.empty() && it.text.back() == ' ';
+            const auto word_end = spaced ? stop - 1 : stop;
+            it.rtl = rtl;
+            // A word of mixed levels ("2×" in Arabic) stands where its lowest
+            // level puts it; its shaping orders the rest.
+            it.level = begin < word_end ? *std::min_element(begin, word_end)
+                                        : (begin < stop ? *begin : (rtl ? 1 : 0));
+            it.space_level = spaced ? *(stop - 1) : it.level;
+        }
+        first = end + 1;
+    }
 }
 
 std::string RichTextLabel::plain_text() const {
@@ -152,12 +195,36 @@ double RichTextLabel::item_height(const Item& item) const {
     return 0;
 }
 
+// The primary face's box, grown to the glyphs the text really shows: a
+// fallback face (Arabic) may reach further above or below the baseline.
+const RichTextLabel::TextBox& RichTextLabel::text_box() const {
+    if (text_box_) {
+        return *text_box_;
+    }
+    TextBox box;
+    if (const auto font = theme_font()) {
+        const FontMetrics m = font->metrics(font_size());
+        box.ascent = m.ascent;
+        box.descent = m.descent;
+        LayoutOptions o;
+        o.size = font_size();
+        for (const Item& it : items_) {
+            for (const GlyphQuad& q : font->layout(it.text, o).glyphs) {
+                box.ascent = std::max<double>(box.ascent, -q.y);
+                box.descent = std::max<double>(box.descent, q.y + q.h);
+            }
+        }
+        box.line_height = std::max<double>(m.line_height, box.ascent + box.descent);
+    }
+    text_box_ = box;
+    return *text_box_;
+}
+
 std::vector<RichTextLabel::Line> RichTextLabel::break_lines(double width) const {
     if (!parsed_) {
         const_cast<RichTextLabel*>(this)->parse();
     }
-    const auto font = theme_font();
-    const double text_h = font ? font->metrics(font_size()).line_height : 0;
+    const double text_h = text_box().line_height;
     std::vector<Line> lines(1);
     lines.back().height = text_h;
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -185,8 +252,39 @@ std::vector<RichTextLabel::Line> RichTextLabel::break_lines(double width) const 
             const Placed& last = line.items.back();
             line.width = last.x + last.width;
         }
+        place_in_display_order(line);
     }
     return lines;
+}
+
+// Each word, and the space after it (none after the line's last), at its
+// own level; laid from the left end in the display order of those levels.
+void RichTextLabel::place_in_display_order(Line& line) const {
+    struct Piece {
+        double width = 0;
+        Placed* word = nullptr;  // null: a space
+    };
+    std::vector<Piece> pieces;
+    std::vector<int> levels;
+    for (std::size_t k = 0; k < line.items.size(); ++k) {
+        Placed& p = line.items[k];
+        const Item& it = items_[p.item];
+        pieces.push_back({p.width, &p});
+        levels.push_back(it.level);
+        const double space = k + 1 < line.items.size() ? line.items[k + 1].x - p.x - p.width : 0;
+        if (space > 0) {
+            pieces.push_back({space, nullptr});
+            levels.push_back(it.space_level);
+        }
+    }
+    double x = 0;
+    for (const int i : TextShaper::display_order(levels)) {
+        Piece& piece = pieces[static_cast<std::size_t>(i)];
+        if (piece.word) {
+            piece.word->x = x;
+        }
+        x += piece.width;
+    }
 }
 
 int RichTextLabel::line_count() const {
@@ -228,7 +326,7 @@ void RichTextLabel::draw(DrawList& list) {
         return;
     }
     const std::vector<Line> lines = break_lines(size().x);
-    const FontMetrics metrics = font->metrics(font_size());
+    const TextBox& box = text_box();
     const bool rtl = is_layout_rtl();
     TextStyle style;
     style.color = theme_color("default_color");
@@ -241,10 +339,10 @@ void RichTextLabel::draw(DrawList& list) {
         } else if ((align_ == HAlign::Right) != rtl) {
             start = room;
         }
+        const double baseline = top + (line.height - box.ascent - box.descent) / 2 + box.ascent;
         for (const Placed& p : line.items) {
             const Item& it = items_[p.item];
-            // Right to left: the line's first word sits at its right end.
-            const double x = rtl ? start + line.width - p.x - p.width : start + p.x;
+            const double x = start + p.x;
             if (it.text.empty()) {
                 if (it.texture) {
                     const double h = item_height(it);
@@ -253,11 +351,17 @@ void RichTextLabel::draw(DrawList& list) {
                 }
                 continue;
             }
+            // Shaped in its paragraph's direction, so its neutrals turn as
+            // they would in the whole line; its trailing space is a piece of
+            // its own.
+            std::string_view word = it.text;
+            if (word.back() == ' ') {
+                word.remove_suffix(1);
+            }
             LayoutOptions o;
             o.size = font_size();
-            const TextLayout layout = font->layout(it.text, o);
-            const double baseline = top + (line.height - metrics.line_height) / 2 + metrics.ascent;
-            list.draw_text(layout, {x, baseline}, style);
+            o.direction = it.rtl ? TextDirection::Rtl : TextDirection::Ltr;
+            list.draw_text(font->layout(word, o), {x, baseline}, style);
         }
         top += line.height;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,13 @@ class Texture;
 // for a picture in the line, N high with its proportions kept; any other
 // bracket is shown as it stands. Wraps at spaces (a picture is one word);
 // with `fit_content` its minimum height is the height of its lines at the
-// current width. Pictures come from the GUI's texture loader; one that does
-// not load takes no room. Colour "default_color" and size "normal_font_size"
-// come from the theme or the shortcuts below.
+// current width. Words and pictures stand on a line in the order the bidi
+// levels of their whole paragraph give (a picture counts as a neutral
+// object), as a Label would show the same text, and a line is tall enough
+// for every glyph it shows, fallback faces included. Pictures come from the
+// GUI's texture loader; one that does not load takes no room. Colour
+// "default_color" and size "normal_font_size" come from the theme or the
+// shortcuts below.
 class RichTextLabel : public Control {
 public:
     explicit RichTextLabel(std::string markup = {}, std::string name = {});
@@ -51,11 +56,23 @@ private:
         double height = 0;  // picture height as asked
         bool line_break = false;
         std::shared_ptr<Texture> texture;
+        // Its paragraph's direction, the level it takes among its neighbours
+        // and the level of its trailing space.
+        bool rtl = false;
+        int level = 0;
+        int space_level = 0;
     };
     struct Placed {
         std::size_t item = 0;
+        // From the line's left end, in display order.
         double x = 0;
         double width = 0;
+    };
+    // The room text takes around its baseline.
+    struct TextBox {
+        double ascent = 0;
+        double descent = 0;
+        double line_height = 0;
     };
     struct Line {
         std::vector<Placed> items;
@@ -64,15 +81,19 @@ private:
     };
 
     void parse();
+    void resolve_levels();
     void invalidate();
     int font_size() const;
     double item_width(const Item& item, bool trailing) const;
     double item_height(const Item& item) const;
+    const TextBox& text_box() const;
     std::vector<Line> break_lines(double width) const;
+    void place_in_display_order(Line& line) const;
 
     std::string markup_;
     std::vector<Item> items_;
     bool parsed_ = false;
+    mutable std::optional<TextBox> text_box_;
     bool fit_content_ = true;
     bool wrap_ = true;
     HAlign align_ = HAlign::Left;

@@ -88,23 +88,6 @@ std::vector<int> resolve_faces(const std::vector<FontFace*>& chain, std::u32stri
     return faces;
 }
 
-std::vector<int> resolve_levels(std::u32string_view text, bool rtl) {
-    const auto n = static_cast<FriBidiStrIndex>(text.size());
-    const auto* chars = reinterpret_cast<const FriBidiChar*>(text.data());
-    std::vector<FriBidiCharType> types(n);
-    std::vector<FriBidiBracketType> brackets(n);
-    std::vector<FriBidiLevel> levels(n);
-    fribidi_get_bidi_types(chars, n, types.data());
-    fribidi_get_bracket_types(chars, n, types.data(), brackets.data());
-    FriBidiParType base = rtl ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
-    std::vector<int> out(text.size(), rtl ? 1 : 0);
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base,
-                                            levels.data()) != 0) {
-        std::copy(levels.begin(), levels.end(), out.begin());
-    }
-    return out;
-}
-
 std::vector<Run> split_runs(const std::vector<int>& levels, const std::vector<hb_script_t>& scripts,
                             const std::vector<int>& faces) {
     std::vector<Run> runs;
@@ -118,30 +101,17 @@ std::vector<Run> split_runs(const std::vector<int>& levels, const std::vector<hb
     return runs;
 }
 
-// Reverses every maximal sequence of runs at or above each odd level, from
-// the highest level down: the display order of the line.
+// The runs of a line in display order.
 void reorder_for_display(std::vector<Run>& runs) {
-    int highest = 0;
-    int lowest_odd = 255;
+    std::vector<int> levels;
+    levels.reserve(runs.size());
     for (const Run& run : runs) {
-        highest = std::max(highest, run.level);
-        if (run.level % 2 == 1) {
-            lowest_odd = std::min(lowest_odd, run.level);
-        }
+        levels.push_back(run.level);
     }
-    for (int level = highest; level >= lowest_odd && level > 0; --level) {
-        for (std::size_t i = 0; i < runs.size();) {
-            if (runs[i].level < level) {
-                ++i;
-                continue;
-            }
-            std::size_t j = i;
-            while (j < runs.size() && runs[j].level >= level) {
-                ++j;
-            }
-            std::reverse(runs.begin() + i, runs.begin() + j);
-            i = j;
-        }
+    std::vector<Run> logical = std::move(runs);
+    runs.clear();
+    for (const int i : TextShaper::display_order(levels)) {
+        runs.push_back(logical[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -205,6 +175,54 @@ int TextShaper::face_for(const std::vector<FontFace*>& chain, char32_t codepoint
     return -1;
 }
 
+std::vector<int> TextShaper::levels(std::u32string_view text, bool rtl) {
+    const auto n = static_cast<FriBidiStrIndex>(text.size());
+    const auto* chars = reinterpret_cast<const FriBidiChar*>(text.data());
+    std::vector<FriBidiCharType> types(n);
+    std::vector<FriBidiBracketType> brackets(n);
+    std::vector<FriBidiLevel> resolved(n);
+    fribidi_get_bidi_types(chars, n, types.data());
+    fribidi_get_bracket_types(chars, n, types.data(), brackets.data());
+    FriBidiParType base = rtl ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    std::vector<int> out(text.size(), rtl ? 1 : 0);
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base,
+                                            resolved.data()) != 0) {
+        std::copy(resolved.begin(), resolved.end(), out.begin());
+    }
+    return out;
+}
+
+std::vector<int> TextShaper::display_order(const std::vector<int>& levels) {
+    std::vector<int> order(levels.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int>(i);
+    }
+    int highest = 0;
+    int lowest_odd = 255;
+    for (const int level : levels) {
+        highest = std::max(highest, level);
+        if (level % 2 == 1) {
+            lowest_odd = std::min(lowest_odd, level);
+        }
+    }
+    for (int level = highest; level >= lowest_odd && level > 0; --level) {
+        for (std::size_t i = 0; i < order.size();) {
+            if (levels[static_cast<std::size_t>(order[i])] < level) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < order.size() && levels[static_cast<std::size_t>(order[j])] >= level) {
+                ++j;
+            }
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                         order.begin() + static_cast<std::ptrdiff_t>(j));
+            i = j;
+        }
+    }
+    return order;
+}
+
 ShapedText TextShaper::shape(const std::vector<FontFace*>& chain, std::u32string_view text,
                              int size, bool rtl) {
     ShapedText out;
@@ -215,8 +233,7 @@ ShapedText TextShaper::shape(const std::vector<FontFace*>& chain, std::u32string
         return out;
     }
     const std::vector<hb_script_t> scripts = resolve_scripts(text);
-    std::vector<Run> runs =
-        split_runs(resolve_levels(text, rtl), scripts, resolve_faces(chain, text));
+    std::vector<Run> runs = split_runs(levels(text, rtl), scripts, resolve_faces(chain, text));
     reorder_for_display(runs);
     for (const Run& run : runs) {
         shape_run(*chain[run.face], run.face, text, run, size, out);

@@ -47,6 +47,12 @@ public:
     static int face_for(const std::vector<FontFace*>& chain, char32_t codepoint);
     static ShapedText shape(const std::vector<FontFace*>& chain, std::u32string_view text, int size,
                             bool rtl);
+    // The resolved bidi embedding level of each code point of one paragraph.
+    static std::vector<int> levels(std::u32string_view text, bool rtl);
+    // Display order, left to right, of pieces of one line at these levels:
+    // every maximal sequence at or above each odd level reversed, from the
+    // highest level down.
+    static std::vector<int> display_order(const std::vector<int>& levels);
 };
 
 }  // namespace engine

@@ -38,6 +38,9 @@ constexpr engine::Color kKachel{0.08f, 0.27f, 0.37f, 0.92f};
 constexpr engine::Color kUngekauft{0.45f, 0.5f, 0.55f, 0.85f};
 // The card's margins and border, and some air, beside the row.
 constexpr double kKartenRand = 2 * (20 + 3) + 16;
+// The part-payment label keeps off the pill's round ends and its rim.
+constexpr double kProRand = 14;
+constexpr double kProLuft = 6;
 
 std::string text_von(const Value& v, std::string_view key, const std::string& fallback = "") {
     return engine::as_text(engine::member(v, key), fallback);
@@ -319,7 +322,8 @@ void StrandKatalog::_mit_pro_anbieten(engine::VBoxContainer& saeule, std::int64_
     b->set_tooltip(hinweis);
     // The label shows the shell and prism glyphs as their pictures.
     auto* mitte = b->add_child<engine::VBoxContainer>("mitte");
-    mitte->set_offsets_preset(engine::LayoutPreset::FullRect);
+    mitte->set_anchors_preset(engine::LayoutPreset::FullRect);
+    mitte->set_offsets(kProRand, 0, -kProRand, 0);
     mitte->set_alignment(engine::BoxContainer::Alignment::Center);
     mitte->set_mouse_filter(engine::MouseFilter::Ignore);
     const std::string text = engine::tr("STRAND_DEKO_MIT_PRO", {{"shells", rest}, {"pro", pro}});
@@ -349,7 +353,7 @@ void StrandKatalog::_mit_pro_anbieten(engine::VBoxContainer& saeule, std::int64_
     auto anpassen = [knopf_ref, zeile_ref, breite] {
         if (!knopf_ref || !zeile_ref)
             return;
-        const double h = std::max(44.0, zeile_ref->combined_minimum_size().y + 8);
+        const double h = std::max(44.0, zeile_ref->combined_minimum_size().y + 2 * kProLuft);
         if (knopf_ref->custom_minimum_size().y != h)
             knopf_ref->set_custom_minimum_size({breite, h});
     };
