@@ -129,10 +129,4 @@ std::unique_ptr<engine::Node> PlaceholderScreen::dive(SceneRouter& r) {
                  {"menue", [&r] { r.go_to_main_menu(); }}});
 }
 
-std::unique_ptr<engine::Node> PlaceholderScreen::profil(SceneRouter& r) {
-    return make(SceneRouter::Ziel::Profil, Value::object(),
-                {{"zurueck", [&r] { r.go_to_main_menu(); }},
-                 {"abzeichen", [&r] { r.go_to_codex("erfolge", [&r] { r.go_to_profil(); }); }}});
-}
-
 }  // namespace glimmaro

@@ -46,7 +46,6 @@ public:
     // The stand-ins of the router's targets.
     static std::unique_ptr<engine::Node> main_menu(SceneRouter& router);
     static std::unique_ptr<engine::Node> dive(SceneRouter& router);
-    static std::unique_ptr<engine::Node> profil(SceneRouter& router);
 
 protected:
     void enter_tree() override;

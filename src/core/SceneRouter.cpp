@@ -10,6 +10,7 @@
 #include "engine/core/SceneTree.h"
 #include "gameplay/world/DiveScene.h"
 #include "ui/collection/CodexScreen.h"
+#include "ui/collection/ProfilAnsicht.h"
 #include "ui/maps/LevelMap.h"
 #include "ui/maps/TauchErgebnis.h"
 #include "ui/maps/WorldMap.h"
@@ -38,8 +39,10 @@ std::array<SceneRouter::ScreenFactory, SceneRouter::kZielAnzahl> default_screens
         TauchErgebnis::erstellen,  // Ziel::DiveResult
         [](SceneRouter& r) -> std::unique_ptr<engine::Node> {
             return std::make_unique<CodexScreen>(&r);
-        },                          // Ziel::Codex
-        PlaceholderScreen::profil,  // Ziel::Profil
+        },  // Ziel::Codex
+        [](SceneRouter& r) -> std::unique_ptr<engine::Node> {
+            return std::make_unique<ProfilAnsicht>(r);
+        },  // Ziel::Profil
     };
 }
 

@@ -220,14 +220,12 @@ TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
     EXPECT_EQ(router->current_biome(), first_level->biome);
     router->go_to_main_menu();
     EXPECT_EQ(screen_id(), "main_menu");
+    // The profile is a real screen; its own tests walk its ways.
     press("profil");
-    press("abzeichen");
-    ASSERT_NE(codex(), nullptr);
-    EXPECT_EQ(codex()->offener_reiter(), "erfolge");
-    codex()->schliessen();
     EXPECT_EQ(screen_id(), "ProfilAnsicht");
-    press("zurueck");
+    router->go_to_main_menu();
     press("abzeichen");
+    EXPECT_EQ(codex()->offener_reiter(), "erfolge");
     ASSERT_NE(codex(), nullptr);
     codex()->schliessen();
     EXPECT_EQ(screen_id(), "main_menu");
@@ -240,12 +238,14 @@ TEST_F(SceneRouterTest, KeysTakeTheWaysOfAStandIn) {
     ASSERT_EQ(screen_id(), "main_menu");
     tree.push_input(engine::InputEvent::key_event('4', true));
     EXPECT_EQ(screen_id(), "ProfilAnsicht");
+    router->start_dive("korallenriff_1");
+    ASSERT_EQ(screen_id(), "dive");
     // Escape is the back request, which only the quit question answers.
     auto escape = engine::InputEvent::key_event(27, true);
     escape.action = "ui_cancel";
     tree.push_input(escape);
-    EXPECT_EQ(screen_id(), "ProfilAnsicht");
-    tree.push_input(engine::InputEvent::key_event('1', true));  // the way back
+    EXPECT_EQ(screen_id(), "dive");
+    tree.push_input(engine::InputEvent::key_event('2', true));  // the way to the menu
     EXPECT_EQ(screen_id(), "main_menu");
     tree.push_input(engine::InputEvent::key_event('9', true));  // no ninth way
     EXPECT_EQ(screen_id(), "main_menu");
