@@ -139,11 +139,19 @@ t("UI_TAUSCH_HINWEIS_IMMER", "Futter wird nie schlecht – tausch, wann immer du
 
 # --- missions ---------------------------------------------------------------------------
 t("UI_MISSION_SPECIES_ONE", "Fotografiere: {name}", "Photograph: {name}", "صوّر: {name}")
+t("UI_MISSION_SPECIES_TWO", "Fotografiere zweimal: {name}", "Photograph {name} twice", "صوّر {name} مرتين")
 t("UI_MISSION_SPECIES", "Fotografiere {count}× {name}", "Photograph {name} {count} times", "صوّر {name} {count} مرات")
 t("UI_MISSION_GRADE_ONE", "Mach ein Foto mit mindestens {grade}", "Take a photo graded {grade} or better", "التقط صورة بتقييم {grade} أو أفضل")
+t("UI_MISSION_GRADE_TWO", "Mach zwei Fotos mit mindestens {grade}", "Take two photos graded {grade} or better", "التقط صورتين بتقييم {grade} أو أفضل")
 t("UI_MISSION_GRADE_MANY", "Mach {count} Fotos mit mindestens {grade}", "Take {count} photos graded {grade} or better", "التقط {count} صور بتقييم {grade} أو أفضل")
+t("UI_MISSION_MULTI_ONE", "Bring eine Art auf ein Foto", "Get one species in a photo", "اجمع نوعًا واحدًا في صورة")
+t("UI_MISSION_MULTI_TWO", "Bring zwei verschiedene Arten auf ein Foto", "Get two different species in one photo", "اجمع نوعين مختلفين في صورة واحدة")
 t("UI_MISSION_MULTI", "Bring {count} verschiedene Arten auf ein Foto", "Get {count} different species in one photo", "اجمع {count} أنواع مختلفة في صورة واحدة")
+t("UI_MISSION_ARTEN_ONE", "Fotografiere eine Art in einem Tauchgang", "Photograph a species in one dive", "صوّر نوعًا واحدًا في غطسة واحدة")
+t("UI_MISSION_ARTEN_TWO", "Fotografiere zwei verschiedene Arten in einem Tauchgang", "Photograph two different species in one dive", "صوّر نوعين مختلفين في غطسة واحدة")
 t("UI_MISSION_ARTEN", "Fotografiere {count} verschiedene Arten in einem Tauchgang", "Photograph {count} different species in one dive", "صوّر {count} أنواع مختلفة في غطسة واحدة")
+t("UI_MISSION_SELTENHEIT_ONE", "Fotografiere ein Tier der Stufe {stufe}", "Photograph a creature of rarity {stufe}", "صوّر كائنًا واحدًا من فئة {stufe}")
+t("UI_MISSION_SELTENHEIT_TWO", "Fotografiere zwei Tiere der Stufe {stufe}", "Photograph two creatures of rarity {stufe}", "صوّر كائنين من فئة {stufe}")
 t("UI_MISSION_SELTENHEIT", "Fotografiere {count} Tiere der Stufe {stufe}", "Photograph {count} creatures of rarity {stufe}", "صوّر {count} كائنات من فئة {stufe}")
 t("UI_MISSION_KOMBI", "Erwische in einem Tauchgang: {namen}", "Catch in one dive: {namen}", "التقط في غطسة واحدة: {namen}")
 t("UI_MISSION_MULTI_SHORT", "Gruppenfoto", "Group shot", "صورة جماعية")
@@ -223,6 +231,8 @@ t("STERNE_INFO_PRISMA_3", "Das Phantom dieses Tauchplatzes fotografiert", "Photo
 t("STERNE_INFO_ERST_GOLD", "Zuerst {n} ★ holen", "Earn {n} ★ first", "احصل أولًا على {n} ★")
 t("STERNE_INFO_ALLE_DA", "Alle Arten beisammen!", "Every species found!", "وجدت كل الأنواع!")
 t("STERNE_INFO_FEHLT", "Es fehlen noch {anzahl} Arten", "{anzahl} species still missing", "لا يزال ينقص {anzahl} أنواع")
+t("STERNE_INFO_FEHLT_1", "Es fehlt noch eine Art", "One species still missing", "لا يزال ينقص نوع واحد")
+t("STERNE_INFO_FEHLT_2", "Es fehlen noch zwei Arten", "Two species still missing", "لا يزال ينقص نوعان")
 t("STERNE_INFO_HAT", "Schon fotografiert: {anzahl}", "Already photographed: {anzahl}", "صوّرت بالفعل: {anzahl}")
 t("STERNE_INFO_TIPP", "Häufige Arten triffst du bei jedem Tauchgang – halt die Augen offen!",
   "You meet common species on every dive – keep your eyes open!",

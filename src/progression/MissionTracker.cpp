@@ -42,6 +42,14 @@ std::string noten_label(const Value& mission) {
     return PhotoGrade::label(as_text(member(mission, "min_grade"), "gold"));
 }
 
+// One and two have texts of their own: "1 Tiere" reads wrong in any language,
+// and Arabic names a pair with the dual, not with a number.
+const char* nach_anzahl(int count, const char* eins, const char* zwei, const char* mehr) {
+    if (count == 1)
+        return eins;
+    return count == 2 ? zwei : mehr;
+}
+
 std::string stufen_label(const Value& mission) {
     return Rarity::label(as_text(member(mission, "rarity")));
 }
@@ -241,24 +249,25 @@ std::string MissionTracker::describe(const Value& mission) {
 std::string MissionTracker::describe(const AuftragInhalt& inhalt, const Value& mission) {
     const std::string typ = typ_of(mission);
     const int count = count_of(mission);
-    if (typ == TYPE_SPECIES) {
-        const std::string name = species_name(inhalt, mission);
-        if (count == 1)
-            return engine::tr("UI_MISSION_SPECIES_ONE", {{"name", name}});
-        return engine::tr("UI_MISSION_SPECIES", {{"count", count}, {"name", name}});
-    }
-    if (typ == TYPE_GRADE) {
-        const std::string grade = noten_label(mission);
-        if (count == 1)
-            return engine::tr("UI_MISSION_GRADE_ONE", {{"grade", grade}});
-        return engine::tr("UI_MISSION_GRADE_MANY", {{"count", count}, {"grade", grade}});
-    }
+    if (typ == TYPE_SPECIES)
+        return engine::tr(nach_anzahl(count, "UI_MISSION_SPECIES_ONE", "UI_MISSION_SPECIES_TWO",
+                                      "UI_MISSION_SPECIES"),
+                          {{"count", count}, {"name", species_name(inhalt, mission)}});
+    if (typ == TYPE_GRADE)
+        return engine::tr(nach_anzahl(count, "UI_MISSION_GRADE_ONE", "UI_MISSION_GRADE_TWO",
+                                      "UI_MISSION_GRADE_MANY"),
+                          {{"count", count}, {"grade", noten_label(mission)}});
     if (typ == TYPE_MULTI)
-        return engine::tr("UI_MISSION_MULTI", {{"count", count}});
+        return engine::tr(
+            nach_anzahl(count, "UI_MISSION_MULTI_ONE", "UI_MISSION_MULTI_TWO", "UI_MISSION_MULTI"),
+            {{"count", count}});
     if (typ == TYPE_ARTEN)
-        return engine::tr("UI_MISSION_ARTEN", {{"count", count}});
+        return engine::tr(
+            nach_anzahl(count, "UI_MISSION_ARTEN_ONE", "UI_MISSION_ARTEN_TWO", "UI_MISSION_ARTEN"),
+            {{"count", count}});
     if (typ == TYPE_SELTENHEIT)
-        return engine::tr("UI_MISSION_SELTENHEIT",
+        return engine::tr(nach_anzahl(count, "UI_MISSION_SELTENHEIT_ONE",
+                                      "UI_MISSION_SELTENHEIT_TWO", "UI_MISSION_SELTENHEIT"),
                           {{"count", count}, {"stufe", stufen_label(mission)}});
     if (typ == TYPE_KOMBI) {
         std::string namen;

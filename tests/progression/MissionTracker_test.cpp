@@ -213,8 +213,8 @@ TEST(MissionTrackerStatic, TextsFillTheirPlaceholders) {
     const AuftragInhalt inhalt = test::inhalt_fixture();
 
     EXPECT_EQ(
-        MissionTracker::describe(inhalt, {{"type", "species"}, {"fish", "clown"}, {"count", 2.0}}),
-        "2x Clownfisch");
+        MissionTracker::describe(inhalt, {{"type", "species"}, {"fish", "clown"}, {"count", 3.0}}),
+        "3x Clownfisch");
     EXPECT_EQ(
         MissionTracker::describe(inhalt, {{"type", "kombi"}, {"fische", {"clown", "fremdling"}}}),
         "Zusammen: Clownfisch, fremdling");
@@ -224,6 +224,32 @@ TEST(MissionTrackerStatic, TextsFillTheirPlaceholders) {
     EXPECT_EQ(MissionTracker::kurzform(inhalt, {{"type", "species"}}), "? 0/1");
     EXPECT_EQ(MissionTracker::kurzform(inhalt, {{"type", "tanzen"}, {"count", 2}}), "0/2");
     engine::Translations::set_active(nullptr);
+}
+
+TEST(MissionTrackerStatic, CountsOfOneAndTwoTakeTextsOfTheirOwn) {
+    engine::Translations::set_active(nullptr);
+    const AuftragInhalt inhalt = test::inhalt_fixture();
+    struct Fall {
+        const char* typ;
+        const char* eins;
+        const char* zwei;
+        const char* mehr;
+    };
+    for (const Fall& f :
+         {Fall{"species", "UI_MISSION_SPECIES_ONE", "UI_MISSION_SPECIES_TWO", "UI_MISSION_SPECIES"},
+          Fall{"grade", "UI_MISSION_GRADE_ONE", "UI_MISSION_GRADE_TWO", "UI_MISSION_GRADE_MANY"},
+          Fall{"multi", "UI_MISSION_MULTI_ONE", "UI_MISSION_MULTI_TWO", "UI_MISSION_MULTI"},
+          Fall{"arten", "UI_MISSION_ARTEN_ONE", "UI_MISSION_ARTEN_TWO", "UI_MISSION_ARTEN"},
+          Fall{"seltenheit", "UI_MISSION_SELTENHEIT_ONE", "UI_MISSION_SELTENHEIT_TWO",
+               "UI_MISSION_SELTENHEIT"}}) {
+        SCOPED_TRACE(f.typ);
+        // A missing translation shows its key; "count" is 1 when absent.
+        EXPECT_EQ(MissionTracker::describe(inhalt, {{"type", f.typ}, {"count", 1}}), f.eins);
+        EXPECT_EQ(MissionTracker::describe(inhalt, {{"type", f.typ}}), f.eins);
+        EXPECT_EQ(MissionTracker::describe(inhalt, {{"type", f.typ}, {"count", 2}}), f.zwei);
+        EXPECT_EQ(MissionTracker::describe(inhalt, {{"type", f.typ}, {"count", 3}}), f.mehr);
+        EXPECT_EQ(MissionTracker::describe(inhalt, {{"type", f.typ}, {"count", 11}}), f.mehr);
+    }
 }
 
 }  // namespace

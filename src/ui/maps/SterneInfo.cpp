@@ -15,6 +15,7 @@
 #include "engine/gui/Label.h"
 #include "engine/io/Log.h"
 #include "engine/io/Translations.h"
+#include "engine/text/Font.h"
 #include "progression/StarCalculator.h"
 #include "ui/TouchRolle.h"
 #include "ui/UiTheme.h"
@@ -32,6 +33,34 @@ constexpr int kSpalten =
 
 bool enthalten(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Lowers a wrapping name's size, not below `kleinste`, until its widest word
+// fits `breite`: a long name then breaks between its words (or after a
+// hyphen), never inside one. The label must be in the tree for its font.
+void woerter_einpassen(engine::Label& label, double breite, int kleinste) {
+    const auto font = label.theme_font();
+    if (!font)
+        return;
+    std::vector<std::string> woerter(1);
+    for (const char c : label.text()) {
+        if (c == ' ' || c == '\t' || c == '\n') {
+            woerter.emplace_back();
+            continue;
+        }
+        woerter.back() += c;
+        if (c == '-')
+            woerter.emplace_back();
+    }
+    auto passt = [&](int groesse) {
+        return std::all_of(woerter.begin(), woerter.end(), [&](const std::string& wort) {
+            return font->width(wort, groesse) <= breite;
+        });
+    };
+    int groesse = label.theme_font_size("font_size");
+    while (groesse > kleinste && !passt(groesse))
+        --groesse;
+    label.set_font_size(groesse);
 }
 
 bool enthalten(const StarCalculator::Ids& stufen, const FishSpecies& art) {
@@ -202,10 +231,13 @@ void SterneInfo::_artenliste(engine::VBoxContainer& spalte) {
     if (a.fehlen.empty()) {
         kopf = spalte.add_child(UiTheme::body(engine::tr("STERNE_INFO_ALLE_DA"), HAKEN, 26));
     } else {
-        kopf = spalte.add_child(
-            UiTheme::body(engine::tr("STERNE_INFO_FEHLT",
-                                     {{"anzahl", static_cast<std::int64_t>(a.fehlen.size())}}),
-                          UiTheme::BRASS, 26));
+        // One and two have texts of their own (Arabic says two with the dual).
+        const std::size_t n = a.fehlen.size();
+        const char* key = n == 1   ? "STERNE_INFO_FEHLT_1"
+                          : n == 2 ? "STERNE_INFO_FEHLT_2"
+                                   : "STERNE_INFO_FEHLT";
+        kopf = spalte.add_child(UiTheme::body(
+            engine::tr(key, {{"anzahl", static_cast<std::int64_t>(n)}}), UiTheme::BRASS, 26));
         const bool haeufig = std::any_of(a.fehlen.begin(), a.fehlen.end(), [](const auto& art) {
             return art->rarity == Rarity::HAEUFIG;
         });
@@ -259,6 +291,7 @@ void SterneInfo::_zelle(engine::Control& raster, const std::shared_ptr<const Fis
                                             fotografiert ? UiTheme::FOAM : UiTheme::MUTED, 17));
     name->set_name("name");
     name->set_horizontal_alignment(engine::HAlign::Center);
+    woerter_einpassen(*name, ZELLE.x, NAME_KLEINSTE);
 
     const bool bekannt = Rarity::rank(art->rarity) >= 0;
     auto* stufe = zelle->add_child(UiTheme::body(

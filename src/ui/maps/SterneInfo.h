@@ -32,6 +32,8 @@ public:
     static constexpr double LEITER_BREITE = 520;
     static constexpr double ARTEN_BREITE = 600;
     static constexpr engine::Vec2 ZELLE{132, 84};
+    // The smallest size a long name shrinks to before it may break inside a word.
+    static constexpr int NAME_KLEINSTE = 12;
     static constexpr engine::Vec2 STERNBILD{140, 38};
 
     SterneInfo();

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "../KitSpiel.h"
-#include "PaketSpiel.h"
 #include "../services/DienstBild.h"
+#include "PaketSpiel.h"
 #include "content/FishSpecies.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/gui/GridContainer.h"
 #include "engine/gui/Label.h"
+#include "engine/text/Font.h"
 
 namespace glimmaro::test {
 namespace {
@@ -109,6 +110,42 @@ TEST_F(SterneInfoTest, AllNeededHadButThePhantomMissingShowsOnlyItsHiddenCell) {
     EXPECT_TRUE(zellen(w, "fehlen").empty());
     EXPECT_EQ(zellen(w, "da").back(), "geist:FISH_geist");
     EXPECT_EQ(text(w->artenliste(), "hat"), "Schon fotografiert: 5");
+}
+
+TEST_F(SterneInfoTest, OneOrTwoMissingSpeciesAreCountedInWords) {
+    level();
+    stand(0, 0, {"a_fisch", "b_fisch", "c_fisch"});
+    auto* w = oeffnen();
+    EXPECT_EQ(text(w->artenliste(), "kopf"), "Es fehlen noch zwei Arten");
+    stand(0, 0, {"a_fisch", "b_fisch", "c_fisch", "d_fisch"});
+    w->schliessen();
+    frame();
+    w = oeffnen();
+    EXPECT_EQ(text(w->artenliste(), "kopf"), "Es fehlt noch eine Art");
+}
+
+TEST_F(SterneInfoTest, ALongNameShrinksUntilNoWordBreaks) {
+    // The German name of this species is one long word.
+    welt.fish("MEERESSCHILDKROETE", "selten", 40);
+    welt.fish("kurz", "haeufig", 10);
+    welt.world("riff_1", "riff", 1, {"MEERESSCHILDKROETE", "kurz"});
+    spiel();
+    stand(0, 0, {});
+    auto* w = oeffnen();
+    auto name_in = [w](const char* zelle) {
+        engine::Node* z = w->artenliste()->find_child(zelle);
+        return z ? dynamic_cast<engine::Label*>(z->find_child("name")) : nullptr;
+    };
+    engine::Label* lang = name_in("MEERESSCHILDKROETE");
+    engine::Label* kurz = name_in("kurz");
+    ASSERT_TRUE(lang && kurz);
+    ASSERT_EQ(lang->text(), "Suppenschildkröte");
+    EXPECT_LT(lang->theme_font_size(), 17);
+    EXPECT_GE(lang->theme_font_size(), SterneInfo::NAME_KLEINSTE);
+    EXPECT_LE(lang->theme_font()->width(lang->text(), lang->theme_font_size()),
+              SterneInfo::ZELLE.x);
+    EXPECT_EQ(lang->line_count(), 1);
+    EXPECT_EQ(kurz->theme_font_size(), 17);
 }
 
 TEST_F(SterneInfoTest, TheBestNoteStandsOnTheNextStarAndPrismRowsWaitForGold) {

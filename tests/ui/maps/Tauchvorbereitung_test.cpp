@@ -141,7 +141,7 @@ TEST_F(VorbereitungTest, MissionsShowDoneMarksHidingHintsAndWhatCanBeDoneHere) {
     EXPECT_EQ(namen(block), (std::vector<std::string>{"kopf", "auftrag", "versteckt", "auftrag"}));
     auto zeilen = block->children();
     EXPECT_EQ(dynamic_cast<engine::Label*>(zeilen[3]->find_child("text"))->text(),
-              "✓ Bring 2 verschiedene Arten auf ein Foto");
+              "✓ Bring zwei verschiedene Arten auf ein Foto");
     // Timed missions carry their progress; the level's missions do not.
     engine::Control* zeit = w->ziel("zeit");
     ASSERT_NE(zeit, nullptr);
