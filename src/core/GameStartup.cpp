@@ -29,6 +29,7 @@
 #include "ui/Bilder.h"
 #include "ui/ErfolgOrden.h"
 #include "ui/SzenenStart.h"
+#include "ui/UiTheme.h"
 #include "ui/menu/Ladebildschirm.h"
 
 namespace glimmaro {
@@ -179,6 +180,9 @@ void GameStartup::stop() {
           ContentDB::kName, RemoteValues::kName, SaveSystem::kName}) {
         Registry::reset(name);
     }
+    // The kit's button skins are pictures of the cache just let go; a game
+    // started again (a new window or GL context) loads them anew.
+    UiTheme::zuruecksetzen();
 }
 
 }  // namespace glimmaro

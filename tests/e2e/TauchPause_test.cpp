@@ -16,6 +16,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/ColorRect.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/PanelContainer.h"
 #include "engine/io/Files.h"
@@ -80,7 +81,6 @@ protected:
             ->read_pixels(static_cast<int>(at.x), static_cast<int>(at.y), 1, 1)
             .get_pixel(0, 0);
     }
-    static int brightness(engine::Pixel p) { return p.r + p.g + p.b; }
 
     test::TempDir user;
     engine::Os os{
@@ -96,13 +96,6 @@ TEST_P(TauchPauseTest, WindowIsCentredOverADimmerOfTheWholeView) {
     frames(3);
     auto* dive = dynamic_cast<DiveScene*>(tree.current_screen());
     ASSERT_NE(dive, nullptr);
-    const Vec2 view = gui.view_size();
-    // Spots the panel never covers: near the corners and the lower edge.
-    const Vec2 spots[] = {{40, 40}, {view.x - 40, 40}, {view.x / 2, view.y - 30}};
-    int before[3];
-    for (int i = 0; i < 3; ++i)
-        before[i] = brightness(pixel(spots[i]));
-
     if (GetParam().frage)
         tap(*dive->hud()->surface_button());
     else
@@ -115,17 +108,39 @@ TEST_P(TauchPauseTest, WindowIsCentredOverADimmerOfTheWholeView) {
                              (GetParam().frage ? "frage_" : "pause_") + GetParam().sprache +
                              ".png");
 
-    auto* dimmer = window->find_child("Abdunklung", false);
+    const Vec2 view = gui.view_size();
+    auto* dimmer = dynamic_cast<engine::ColorRect*>(window->find_child("Abdunklung", false));
     ASSERT_NE(dimmer, nullptr);
-    EXPECT_EQ(static_cast<engine::Control*>(dimmer)->global_rect(), engine::Rect2({0, 0}, view));
+    EXPECT_EQ(dimmer->global_rect(), engine::Rect2({0, 0}, view));
     auto* panel = dynamic_cast<engine::Control*>(window->find_child("Tafel", true));
     ASSERT_NE(panel, nullptr);
     const Vec2 centre = panel->global_rect().center();
     EXPECT_NEAR(centre.x, view.x / 2, 1.0);
     EXPECT_NEAR(centre.y, view.y / 2, 1.0);
     EXPECT_TRUE(engine::Rect2({0, 0}, view).encloses(panel->global_rect()));
+
+    // The paused dive drawn once without the window and once with it: the
+    // same picture under the dimmer, whatever fish the dive placed there.
+    // Spots the panel never covers: near the corners and the lower edge.
+    const Vec2 spots[] = {{40, 40}, {view.x - 40, 40}, {view.x / 2, view.y - 30}};
+    engine::Pixel before[3];
+    window->hide();
+    canvas->render_frame(tree, display);
     for (int i = 0; i < 3; ++i)
-        EXPECT_LT(brightness(pixel(spots[i])), before[i] * 0.6) << "not dimmed at " << i;
+        before[i] = pixel(spots[i]);
+    window->show();
+    canvas->render_frame(tree, display);
+    const engine::Color dim = dimmer->color();
+    auto over = [&](int under, float dim_channel) {
+        return under * (1.0f - dim.a) + dim_channel * 255.0f * dim.a;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const engine::Pixel after = pixel(spots[i]);
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(after.r, over(before[i].r, dim.r), 3.0);
+        EXPECT_NEAR(after.g, over(before[i].g, dim.g), 3.0);
+        EXPECT_NEAR(after.b, over(before[i].b, dim.b), 3.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, TauchPauseTest,
