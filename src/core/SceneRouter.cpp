@@ -14,6 +14,7 @@
 #include "ui/maps/LevelMap.h"
 #include "ui/maps/TauchErgebnis.h"
 #include "ui/maps/WorldMap.h"
+#include "ui/menu/Hauptmenue.h"
 
 namespace glimmaro {
 
@@ -22,7 +23,9 @@ namespace {
 // Each target's screen. A screen that is built replaces its placeholder here.
 std::array<SceneRouter::ScreenFactory, SceneRouter::kZielAnzahl> default_screens() {
     return {
-        PlaceholderScreen::main_menu,  // Ziel::MainMenu
+        [](SceneRouter& r) -> std::unique_ptr<engine::Node> {
+            return std::make_unique<Hauptmenue>(r);
+        },  // Ziel::MainMenu
         [](SceneRouter& r) -> std::unique_ptr<engine::Node> {
             return std::make_unique<WorldMap>(r);
         },  // Ziel::WorldMap

@@ -13,6 +13,7 @@
 #include "progression/StarCalculator.h"
 #include "ui/collection/BestenlisteBildschirm.h"
 #include "ui/menu/FutterShop.h"
+#include "ui/menu/SettingsDialog.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/StrandhausBildschirm.h"
 #include "ui/menu/WerftBildschirm.h"
@@ -160,6 +161,11 @@ const std::vector<Eintrag>& tabelle() {
                  seite->zurueck = std::move(zurueck);
                  return seite;
              });
+         }},
+        {"einstellungen",
+         [](SceneRouter& router, const std::string&) {
+             return ueber_hauptmenue(
+                 router, [](SceneRouter::Action) { return std::make_unique<SettingsDialog>(); });
          }},
         {"futtershop",
          [](SceneRouter& router, const std::string&) {

@@ -12,7 +12,9 @@
 #include "../BildschirmFixture.h"
 #include "core/AudioDirector.h"
 #include "core/Auswertung.h"
+#include "content/ContentDB.h"
 #include "core/Bestenliste.h"
+#include "core/GameState.h"
 #include "economy/WerbeSdk.h"
 #include "engine/audio/AudioMixer.h"
 #include "support/FakeAnalytics.h"
@@ -25,6 +27,13 @@ struct HauptmenueFixture : BildschirmFixture {
     AudioDirector* audio = nullptr;
     Bestenliste* bestenliste = nullptr;
 
+    void SetUp() override {
+        BildschirmFixture::SetUp();
+        if (IsSkipped())
+            return;
+        // The analytics question is answered unless a test takes the answer away.
+        welt->daten()[Auswertung::FELD] = true;
+    }
     void TearDown() override {
         // The director listens to the tree, which goes first.
         Registry::reset(AudioDirector::kName);
@@ -39,14 +48,22 @@ struct HauptmenueFixture : BildschirmFixture {
             std::filesystem::create_directory_symlink(data_dir() / teil, packaged.path() / teil);
     }
 
+    // After `dienste_starten`: the packaged content and species pictures in
+    // place of the test's own (the save stays).
+    void paket_inhalt() {
+        ContentDB::Options o;
+        o.content_dir = data_dir() / "content";
+        o.picture_dir = data_dir() / "assets/ki";
+        welt->content = Registry::set(std::make_unique<ContentDB>(nullptr, std::move(o)));
+        welt->state = Registry::set(std::make_unique<GameState>(&welt->clock));
+    }
+
     // After the content is written: the interface and the services.
     void dienste_starten(const std::string& sprache = "de") {
         Registry::reset(AudioDirector::kName);
         boot.reset();
         tree.reset();
         starten(sprache);
-        if (!welt->daten().contains(Auswertung::FELD))
-            welt->daten()[Auswertung::FELD] = true;
         Registry::set(std::make_unique<Auswertung>(analytics.components()))->start();
         audio = Registry::set(std::make_unique<AudioDirector>(mixer, false));
         audio->start(tree.get(), nullptr);
