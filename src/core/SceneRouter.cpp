@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/Auswertung.h"
-#include "core/PlaceholderScreen.h"
 #include "core/Registry.h"
 #include "core/UiBoot.h"
 #include "engine/core/Node.h"
@@ -20,7 +19,7 @@ namespace glimmaro {
 
 namespace {
 
-// Each target's screen. A screen that is built replaces its placeholder here.
+// Each target's screen.
 std::array<SceneRouter::ScreenFactory, SceneRouter::kZielAnzahl> default_screens() {
     return {
         [](SceneRouter& r) -> std::unique_ptr<engine::Node> {

@@ -13,8 +13,8 @@
 #include "progression/StarCalculator.h"
 #include "ui/collection/BestenlisteBildschirm.h"
 #include "ui/menu/FutterShop.h"
-#include "ui/menu/SettingsDialog.h"
 #include "ui/menu/SaisonBildschirm.h"
+#include "ui/menu/SettingsDialog.h"
 #include "ui/menu/StrandhausBildschirm.h"
 #include "ui/menu/WerftBildschirm.h"
 

@@ -4,7 +4,6 @@
 
 #include "content/ContentDB.h"
 #include "core/Auswertung.h"
-#include "core/PlaceholderScreen.h"
 #include "core/Registry.h"
 #include "core/SaveSystem.h"
 #include "engine/core/SceneTree.h"
@@ -15,6 +14,8 @@
 #include "support/TestPaths.h"
 #include "ui/collection/CodexScreen.h"
 #include "ui/maps/TauchErgebnis.h"
+#include "ui/menu/Hauptmenue.h"
+#include "ui/menu/Sandbank.h"
 
 namespace glimmaro {
 namespace {
@@ -54,8 +55,9 @@ protected:
             std::make_shared<StartedCore>(), std::make_shared<RecordingEvents>(sent), nullptr}));
         a->start();
         router = Registry::set(std::make_unique<SceneRouter>(&tree));
-        // These tests walk the stand-in screens; the dive has its own tests.
-        router->set_screen(SceneRouter::Ziel::Dive, PlaceholderScreen::dive);
+        // The dive has its own tests: a bare screen stands for it here.
+        router->set_screen(SceneRouter::Ziel::Dive,
+                           [](SceneRouter&) { return std::make_unique<engine::Node>("dive"); });
     }
     void TearDown() override {
         Registry::reset(SceneRouter::kName);
@@ -64,17 +66,13 @@ protected:
         Registry::reset(SaveSystem::kName);
     }
 
-    PlaceholderScreen* screen() {
-        tree.step(1.0 / 60.0);
-        return dynamic_cast<PlaceholderScreen*>(tree.current_screen());
-    }
     CodexScreen* codex() {
         tree.step(1.0 / 60.0);
         return dynamic_cast<CodexScreen*>(tree.current_screen());
     }
-    // Stand-ins and real screens alike are named after their target.
+    // Every screen is named after its target.
     std::string screen_id() {
-        screen();
+        tree.step(1.0 / 60.0);
         return tree.current_screen() ? tree.current_screen()->name() : "<none>";
     }
     // A way on from the real dive result screen.
@@ -85,10 +83,16 @@ protected:
         ASSERT_NE(result->knopf(knopf), nullptr) << knopf;
         result->knopf(knopf)->pressed.emit();
     }
-    void press(const std::string& label) {
-        auto* s = screen();
-        ASSERT_NE(s, nullptr);
-        ASSERT_TRUE(s->press(label)) << label << " not on " << s->screen_id();
+    Hauptmenue* menu() {
+        tree.step(1.0 / 60.0);
+        return dynamic_cast<Hauptmenue*>(tree.current_screen());
+    }
+    // The dive ends as the real one hands on its result.
+    void surface() {
+        router->show_dive_result(Value{{"world_id", router->current_world_id()},
+                                       {"stars", 0},
+                                       {"points", 0},
+                                       {"photos", Value::array()}});
     }
     std::vector<std::string> reported() const {
         std::vector<std::string> out;
@@ -172,10 +176,11 @@ TEST_F(SceneRouterTest, WorldIdGoesToTheBoundSlot) {
     EXPECT_EQ(router->current_world_id(), "korallenriff_1");
     // The router tests nothing: an unknown level is passed on as it is.
     router->start_dive("gibt_es_nicht");
-    EXPECT_EQ(screen()->werte()["current_world_id"], "gibt_es_nicht");
+    EXPECT_EQ(screen_id(), "dive");
+    EXPECT_EQ(router->current_world_id(), "gibt_es_nicht");
 }
 
-TEST_F(SceneRouterTest, ARealScreenReplacesItsPlaceholder) {
+TEST_F(SceneRouterTest, ASetScreenTakesTheTargetsPlace) {
     router->set_screen(SceneRouter::Ziel::WorldMap,
                        [](SceneRouter&) { return std::make_unique<engine::Node>("echt"); });
     router->go_to_world_map();
@@ -187,78 +192,47 @@ TEST_F(SceneRouterTest, ARealScreenReplacesItsPlaceholder) {
     EXPECT_EQ(screen_id(), "world_map");
 }
 
-// The road of one dive through the packaged content, on the stand-in screens
-// (the maps and the dive result are real screens; the maps have a flow test
-// of their own).
-TEST_F(SceneRouterTest, PlaceholderScreensCanBeWalked) {
+// The road of one dive through the packaged content on the real screens
+// (the maps and the dive result have flow tests of their own).
+TEST_F(SceneRouterTest, TheScreensCanBeWalkedFromTheMainMenu) {
     ContentDB::Options options;
     options.content_dir = test::data_dir() / "content";
     options.picture_dir = test::data_dir() / "assets" / "ki";
     auto* content = Registry::set(std::make_unique<ContentDB>(nullptr, options));
-    const auto biomes = content->biomes_in_order();
-    ASSERT_FALSE(biomes.empty());
     const auto first_level = content->worlds_in_order().front();
 
-    engine::LogCapture log;
     router->go_to_main_menu();
-    EXPECT_EQ(screen_id(), "main_menu");
-    press("weltkarte");
+    ASSERT_NE(menu(), nullptr);
+    menu()->knopf("start")->pressed.emit();
     EXPECT_EQ(screen_id(), "world_map");
     router->go_to_level_map(first_level->biome);
     EXPECT_EQ(screen_id(), "level_map");
     router->start_dive(first_level->id);
     EXPECT_EQ(screen_id(), "dive");
-    press("auftauchen");
+    surface();
     EXPECT_EQ(screen_id(), "dive_result");
     EXPECT_EQ(router->last_dive_result()["world_id"], first_level->id);
     press_result("nochmal");
     EXPECT_EQ(screen_id(), "dive");
     EXPECT_EQ(router->current_world_id(), first_level->id);
-    press("auftauchen");
+    surface();
     press_result("karte");
     EXPECT_EQ(screen_id(), "level_map");
     EXPECT_EQ(router->current_biome(), first_level->biome);
     router->go_to_main_menu();
-    EXPECT_EQ(screen_id(), "main_menu");
-    // The profile is a real screen; its own tests walk its ways.
-    press("profil");
+    ASSERT_NE(menu(), nullptr);
+    menu()->knopf("profil")->pressed.emit();
     EXPECT_EQ(screen_id(), "ProfilAnsicht");
+    // An empty place of the sand bank leads to the badges and back.
     router->go_to_main_menu();
-    press("abzeichen");
-    EXPECT_EQ(codex()->offener_reiter(), "erfolge");
+    ASSERT_NE(menu(), nullptr);
+    auto* bank = dynamic_cast<Sandbank*>(menu()->find_child("sandbank"));
+    ASSERT_NE(bank, nullptr);
+    dynamic_cast<engine::Button*>(bank->platz(0))->pressed.emit();
     ASSERT_NE(codex(), nullptr);
+    EXPECT_EQ(codex()->offener_reiter(), "erfolge");
     codex()->schliessen();
     EXPECT_EQ(screen_id(), "main_menu");
-    // Each stand-in shows its id and what it was handed.
-    EXPECT_TRUE(log.contains("[Bildschirm] dive {\"current_world_id\":\"" + first_level->id));
-}
-
-TEST_F(SceneRouterTest, KeysTakeTheWaysOfAStandIn) {
-    router->go_to_main_menu();
-    ASSERT_EQ(screen_id(), "main_menu");
-    tree.push_input(engine::InputEvent::key_event('4', true));
-    EXPECT_EQ(screen_id(), "ProfilAnsicht");
-    router->start_dive("korallenriff_1");
-    ASSERT_EQ(screen_id(), "dive");
-    // Escape is the back request, which only the quit question answers.
-    auto escape = engine::InputEvent::key_event(27, true);
-    escape.action = "ui_cancel";
-    tree.push_input(escape);
-    EXPECT_EQ(screen_id(), "dive");
-    tree.push_input(engine::InputEvent::key_event('2', true));  // the way to the menu
-    EXPECT_EQ(screen_id(), "main_menu");
-    tree.push_input(engine::InputEvent::key_event('9', true));  // no ninth way
-    EXPECT_EQ(screen_id(), "main_menu");
-}
-
-TEST_F(SceneRouterTest, AStandInTakesOneWayAFrame) {
-    router->go_to_main_menu();
-    ASSERT_EQ(screen_id(), "main_menu");
-    const int vorher = router->changes();
-    tree.push_input(engine::InputEvent::key_event('1', true));
-    tree.push_input(engine::InputEvent::key_event('4', true));
-    EXPECT_EQ(router->changes(), vorher + 1);
-    EXPECT_EQ(screen_id(), "world_map");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "core/Auswertung.h"
 #include "core/Bestenliste.h"
 #include "core/EventBus.h"
-#include "core/PlaceholderScreen.h"
 #include "core/SceneRouter.h"
+#include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "engine/io/Log.h"
 #include "support/FakeAnalytics.h"
@@ -150,7 +150,9 @@ protected:
             platform::SignInReport{true, platform::ServicePlayer{"Ida", "p-ida"}};
         fake->player = platform::ServicePlayer{"Ida", "p-ida"};
         router = Registry::set(std::make_unique<SceneRouter>(&tree));
-        router->set_screen(SceneRouter::Ziel::Dive, PlaceholderScreen::dive);
+        // The backup only learns of the dive from the bus: a bare screen stands for it.
+        router->set_screen(SceneRouter::Ziel::Dive,
+                           [](SceneRouter&) { return std::make_unique<engine::Node>("dive"); });
         Registry::set(std::make_unique<Auswertung>(analytics.components()))->start();
     }
 

@@ -83,8 +83,8 @@ void Bullauge::ecke(engine::Control& c, LayoutPreset ecke, engine::Vec2 versatz)
         }
     }
     const double x = versatz.x - ueber;
-    UiTheme::versetzen(c, {rechts ? -(r[2] + x) : r[0] + x,
-                           unten ? -(r[3] + versatz.y) : r[1] + versatz.y});
+    UiTheme::versetzen(
+        c, {rechts ? -(r[2] + x) : r[0] + x, unten ? -(r[3] + versatz.y) : r[1] + versatz.y});
 }
 
 }  // namespace glimmaro

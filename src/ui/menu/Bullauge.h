@@ -30,8 +30,7 @@ public:
     // A porthole of `durchmesser`, its picture `einzug` inside its edge (the
     // small copy up to 180). `ersatz` is the plain button's text.
     static std::unique_ptr<engine::Button> knopf(const std::string& bild, double durchmesser,
-                                                 double einzug = 0,
-                                                 const std::string& ersatz = "");
+                                                 double einzug = 0, const std::string& ersatz = "");
     // The picture a porthole shows; null when it shows the plain button.
     static engine::TextureRect* bild(const engine::Button& knopf);
 

@@ -347,8 +347,9 @@ void Hauptmenue::_strandhaus() {
 }
 
 void Hauptmenue::_start() {
-    auto* spalte = Bullauge::spalte(*this, "start", Bullauge::knopf("ui_knopf_start", START_GROESSE),
-                                    engine::tr("UI_START"), 34, -12);
+    auto* spalte =
+        Bullauge::spalte(*this, "start", Bullauge::knopf("ui_knopf_start", START_GROESSE),
+                         engine::tr("UI_START"), 34, -12);
     Bullauge::ecke(*spalte, LayoutPreset::BottomRight, {8, 8});
     Button* b = knopf("start");
     UiTheme::szenenknopf(*b, [this] {
@@ -361,7 +362,8 @@ void Hauptmenue::_start() {
 
 void Hauptmenue::_shop() {
     dienst_ = engine::ObjectRef<AdService>(add_child<AdService>());
-    auto* spalte = Bullauge::spalte(*this, "shop", Bullauge::knopf("ui_knopf_shop", 112), "", 0, -6);
+    auto* spalte =
+        Bullauge::spalte(*this, "shop", Bullauge::knopf("ui_knopf_shop", 112), "", 0, -6);
     Bullauge::beschriftung(*spalte, engine::tr("UI_SHOP_LABEL"), 26, 108);
     Bullauge::ecke(*spalte, LayoutPreset::BottomLeft, {170, 10});
     Button* b = knopf("shop");
@@ -381,8 +383,8 @@ void Hauptmenue::_saison() {
     saison_ = std::make_unique<SaisonPass>();
     if (saison_->saison().empty())
         return;
-    auto* spalte = Bullauge::spalte(*this, "saison", Bullauge::knopf("ui_knopf_saison", SAISON_GROESSE),
-                                    "", 0, -6);
+    auto* spalte = Bullauge::spalte(*this, "saison",
+                                    Bullauge::knopf("ui_knopf_saison", SAISON_GROESSE), "", 0, -6);
     Button* b = knopf("saison");
     b->set_tooltip(engine::tr("UI_SEASON_BUTTON"));
     if (const std::int64_t wartet = saison_->wartet(); wartet > 0) {
@@ -412,7 +414,8 @@ void Hauptmenue::_saison() {
         SAISON_GROESSE);
     stufe->set_font_color(UiTheme::BRASS);
     if (strand_)
-        Bullauge::ecke(*spalte, LayoutPreset::BottomLeft, {0, 10 + (boot_ ? 1 : 2) * SAMMLUNG_HOEHE});
+        Bullauge::ecke(*spalte, LayoutPreset::BottomLeft,
+                       {0, 10 + (boot_ ? 1 : 2) * SAMMLUNG_HOEHE});
     else
         Bullauge::ecke(*spalte, LayoutPreset::BottomRight, {START_GROESSE + 54, 12});
     b->pressed.connect(this, [this] {
@@ -427,7 +430,8 @@ void Hauptmenue::_saison() {
 // --- the opening pop-ups and the shop's pulses -------------------------------------------
 
 void Hauptmenue::_eroeffnung() {
-    auto neu = std::make_unique<MenueEroeffnung>(*this, [this] { return _tour_schritte(); }, dienst_);
+    auto neu = std::make_unique<MenueEroeffnung>(
+        *this, [this] { return _tour_schritte(); }, dienst_);
     MenueEroeffnung* e = add_child(std::move(neu));
     eroeffnung_ = engine::ObjectRef<MenueEroeffnung>(e);
     e->hinweis_zu.connect(this, [this] { _leuchten(); });

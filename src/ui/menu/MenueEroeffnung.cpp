@@ -25,7 +25,8 @@ namespace {
 std::string saison_name(const std::string& saison) {
     const auto* db = Registry::get<ContentDB>();
     const Value saisons = db ? db->seasons() : Value::object();
-    const std::string key = engine::as_text(engine::member(engine::member(saisons, saison), "name_key"));
+    const std::string key =
+        engine::as_text(engine::member(engine::member(saisons, saison), "name_key"));
     return key.empty() ? saison : engine::tr(key);
 }
 
@@ -34,7 +35,10 @@ std::string saison_name(const std::string& saison) {
 MenueEroeffnung::MenueEroeffnung(engine::Control& menue,
                                  std::function<std::vector<EinsteigerTour::Schritt>()> schritte,
                                  engine::ObjectRef<AdService> dienst)
-    : Node("eroeffnung"), menue_(menue), schritte_(std::move(schritte)), dienst_(std::move(dienst)) {}
+    : Node("eroeffnung"),
+      menue_(menue),
+      schritte_(std::move(schritte)),
+      dienst_(std::move(dienst)) {}
 
 bool MenueEroeffnung::fenster_offen(const engine::Node& menue) {
     for (const engine::Node* kind : menue.children()) {
@@ -118,9 +122,10 @@ bool MenueEroeffnung::krone_zeigen() {
     if (Bilder::gibt_es(bild))
         fenster->bild = Bilder::laden(bild);
     fenster->titel = engine::tr("UI_KRONE_GEWONNEN_TITEL", {{"rang", rang}});
-    fenster->text = engine::tr(
-        "UI_KRONE_GEWONNEN_TEXT",
-        {{"saison", saison_name(engine::as_text(engine::member(krone, "saison")))}, {"rang", rang}});
+    fenster->text =
+        engine::tr("UI_KRONE_GEWONNEN_TEXT",
+                   {{"saison", saison_name(engine::as_text(engine::member(krone, "saison")))},
+                    {"rang", rang}});
     InfoFenster* f = menue_.add_child(std::move(fenster));
     krone_ = engine::ObjectRef<InfoFenster>(f);
     if (auto* audio = Registry::get<AudioDirector>())
@@ -151,9 +156,8 @@ void MenueEroeffnung::tour_zeigen() {
     if (!tour)
         return;
     tour_ = engine::ObjectRef<EinsteigerTour>(tour);
-    tour->tree_exiting.connect(this, [this] {
-        get_tree()->call_deferred(this, [this] { weiter(); });
-    });
+    tour->tree_exiting.connect(this,
+                               [this] { get_tree()->call_deferred(this, [this] { weiter(); }); });
 }
 
 void MenueEroeffnung::krone_vergeben() {

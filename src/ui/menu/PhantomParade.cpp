@@ -28,14 +28,19 @@ void bahn_fahren(SchwimmendesTier& tier, const PhantomParade::Bahn& b, Vec2 menu
     auto tween = tier.create_tween();
     tween->set_loops(0);
     tween->tween_interval(b.warten);
-    tween->tween_property<double>([t] { return t->position().x; },
-                                  [t](double x) { t->set_position({x, t->position().y}); },
-                                  b.ziel_x, b.dauer)
+    tween
+        ->tween_property<double>([t] { return t->position().x; },
+                                 [t](double x) {
+                                     t->set_position({x, t->position().y});
+                                 },
+                                 b.ziel_x, b.dauer)
         .set_trans(engine::Trans::Sine)
         .set_ease(engine::Ease::InOut);
     tween->parallel()
         .tween_property<double>([t] { return t->position().y; },
-                                [t](double y) { t->set_position({t->position().x, y}); },
+                                [t](double y) {
+                                    t->set_position({t->position().x, y});
+                                },
                                 b.y + kSinken, b.dauer / 2)
         .set_trans(engine::Trans::Sine)
         .set_ease(engine::Ease::InOut);
@@ -58,7 +63,8 @@ std::vector<std::shared_ptr<const FishSpecies>> PhantomParade::arten(engine::Rng
     }
     // Fisher-Yates through the game's own generator.
     for (std::size_t i = aus.size(); i > 1; --i) {
-        const auto j = static_cast<std::size_t>(rng.randi_range(0, static_cast<std::int64_t>(i) - 1));
+        const auto j =
+            static_cast<std::size_t>(rng.randi_range(0, static_cast<std::int64_t>(i) - 1));
         std::swap(aus[i - 1], aus[j]);
     }
     if (aus.size() > PHANTOME_IM_BILD)

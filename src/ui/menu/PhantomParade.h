@@ -25,7 +25,7 @@ public:
     PhantomParade() = delete;
 
     static constexpr std::array<const char*, 7> MENUE_PHANTOME = {
-        "perlmutt_manta", "buckelwal",       "krake",   "weisser_orca",
+        "perlmutt_manta",  "buckelwal",    "krake",   "weisser_orca",
         "goldene_muraene", "riesenkalmar", "arapaima"};
     static constexpr int PHANTOME_IM_BILD = 4;
     static constexpr std::array<double, 4> TIEFE = {0.35, 0.65, 0.5, 0.9};

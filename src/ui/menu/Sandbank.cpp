@@ -120,7 +120,8 @@ void Sandbank::bauen() {
 void Sandbank::leerer_platz(engine::Control& knopf, double s) {
     if (Bilder::gibt_es(LEERER_PLATZ)) {
         const bool klein = s <= UiTheme::SYMBOL_KLEIN_BIS && Bilder::gibt_es(LEERER_PLATZ, true);
-        auto* bild = knopf.add_child<engine::TextureRect>(Bilder::laden(LEERER_PLATZ, klein), "leer");
+        auto* bild =
+            knopf.add_child<engine::TextureRect>(Bilder::laden(LEERER_PLATZ, klein), "leer");
         bild->set_expand_mode(engine::TextureRect::ExpandMode::IgnoreSize);
         bild->set_stretch_mode(engine::TextureRect::Stretch::KeepAspectCentered);
         bild->set_mouse_filter(engine::MouseFilter::Ignore);

@@ -27,7 +27,7 @@ public:
     static constexpr double SOCKEL_ABSTAND = 0.265;
     static constexpr double SOCKEL_STANDHOEHE = 0.5;
     static constexpr double SOCKEL_VERHAELTNIS = 617.0 / 1500.0;
-    static constexpr engine::Color PLUS{1.0f, 0.945f, 0.839f, 0.9f};     // #fff1d6
+    static constexpr engine::Color PLUS{1.0f, 0.945f, 0.839f, 0.9f};      // #fff1d6
     static constexpr engine::Color PLUS_RAND{0.227f, 0.122f, 0.047f, 1};  // #3a1f0c
 
     // Where everything stands on a screen of `ansicht` with those margins.

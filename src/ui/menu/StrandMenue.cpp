@@ -61,7 +61,8 @@ StrandMenue::Platz StrandMenue::platz(const StrandhausBildschirm& kulisse, Vec2 
     const double breite = kulisse._kulisse_masz().x * BOOT_BREITE;
     const double hoehe = breite * bild.y / std::max(bild.x, 1.0);
     const Vec2 wasser = kulisse._kulisse_punkt(BOOT_ORT);
-    return {wasser - Vec2{breite / 2, SICHTBAR * hoehe}, {breite, SICHTBAR * hoehe}, {breite, hoehe}};
+    return {
+        wasser - Vec2{breite / 2, SICHTBAR * hoehe}, {breite, SICHTBAR * hoehe}, {breite, hoehe}};
 }
 
 StrandMenue::Teile StrandMenue::bauen(engine::Control& menue, std::function<void()> zurueck) {

@@ -33,8 +33,8 @@ void WerteLeiste::enter_tree() {
     auto* muscheln = reihe->add_child(UiTheme::waehrung("muschel", gs ? gs->shells() : 0, SCHRIFT));
     muscheln->set_name("muscheln");
     tippbar(*muscheln, "muschel");
-    auto* prisma =
-        reihe->add_child(UiTheme::waehrung("prisma", gs ? gs->prisma_shells() : 0, SCHRIFT, PRISMA));
+    auto* prisma = reihe->add_child(
+        UiTheme::waehrung("prisma", gs ? gs->prisma_shells() : 0, SCHRIFT, PRISMA));
     prisma->set_name("prisma");
     tippbar(*prisma, "prisma");
 

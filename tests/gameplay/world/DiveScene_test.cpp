@@ -11,7 +11,6 @@
 #include "core/EventBus.h"
 #include "core/GameStartup.h"
 #include "core/GameState.h"
-#include "core/PlaceholderScreen.h"
 #include "core/Registry.h"
 #include "core/RemoteValues.h"
 #include "core/SaveSystem.h"
@@ -79,10 +78,7 @@ protected:
         return dynamic_cast<DiveScene*>(tree.current_screen());
     }
     std::string screen_id() const {
-        auto* p = dynamic_cast<PlaceholderScreen*>(tree.current_screen());
-        if (p)
-            return p->screen_id();
-        // The real screens carry their id as their name.
+        // The screens carry their id as their name.
         return tree.current_screen() ? tree.current_screen()->name() : "";
     }
     static std::string last_card(const DiveScene& d) {

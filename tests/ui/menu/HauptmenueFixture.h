@@ -10,9 +10,9 @@
 #include <string>
 
 #include "../BildschirmFixture.h"
+#include "content/ContentDB.h"
 #include "core/AudioDirector.h"
 #include "core/Auswertung.h"
-#include "content/ContentDB.h"
 #include "core/Bestenliste.h"
 #include "core/GameState.h"
 #include "economy/WerbeSdk.h"

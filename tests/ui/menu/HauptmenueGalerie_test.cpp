@@ -52,8 +52,10 @@ TEST_F(HauptmenueGalerie, TheSettingsAndTheLicences) {
 void spielstand(Value& d) {
     d["shells"] = 12450;
     d["prisma_shells"] = 37;
-    d["booster"] = Value::array({Value{{"art", "klein"}, {"bis", -1}}, Value{{"art", "pro"}, {"bis", -1}}});
-    d["worlds"] = Value{{"korallenriff_1", Value{{"stars", 3}}}, {"korallenriff_2", Value{{"stars", 2}}}};
+    d["booster"] =
+        Value::array({Value{{"art", "klein"}, {"bis", -1}}, Value{{"art", "pro"}, {"bis", -1}}});
+    d["worlds"] =
+        Value{{"korallenriff_1", Value{{"stars", 3}}}, {"korallenriff_2", Value{{"stars", 2}}}};
     d["codex"] = Value{{"clownfisch", Value{{"photo_count", 40}, {"best_grade", "gold"}}}};
     d["erfolge"] = Value::array({"arten_1", "fotos_1", "tauchgaenge_1"});
     d["saison"] = Value{{"id", "2026-12"}, {"punkte", 4200}, {"abgeholt", Value::array()}};

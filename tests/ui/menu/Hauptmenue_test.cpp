@@ -46,11 +46,13 @@ struct HauptmenueTest : HauptmenueFixture {
             return;
         welt->fish("clown", "haeufig", 10);
         welt->world("korallenriff_1", "korallenriff", 1, {"clown"});
-        welt->vehicles(Value::array(
-            {Value{{"id", "ruderboot"}, {"bild_fertig", "boot_fertig"},
-                   {"stages", Value::array({Value{{"cost_shells", 10}}})}},
-             Value{{"id", "kutter"}, {"bild_fertig", "kutter_fertig"},
-                   {"stages", Value::array({Value{{"cost_shells", 10}}})}}}));
+        welt->vehicles(
+            Value::array({Value{{"id", "ruderboot"},
+                                {"bild_fertig", "boot_fertig"},
+                                {"stages", Value::array({Value{{"cost_shells", 10}}})}},
+                          Value{{"id", "kutter"},
+                                {"bild_fertig", "kutter_fertig"},
+                                {"stages", Value::array({Value{{"cost_shells", 10}}})}}}));
         engine::write_text(welt->dir.path() / "content/strandhaus.json",
                            engine::read_text(data_dir() / "content/strandhaus.json").value());
     }
@@ -142,9 +144,10 @@ TEST_F(HauptmenueTest, TheBeachStyleLeavesTheHouseButtonAndWithABoatTheShipyardT
 }
 
 TEST_F(HauptmenueTest, TheOpeningPopUpsComeOneAfterAnother) {
-    welt->remote(Value{{"quingames_karte_an", 1},
-                       {"quingames_karte_ab_tag", 0},
-                       {"quingames_link_android", "https://play.google.com/store/apps/details?id=x"}});
+    welt->remote(
+        Value{{"quingames_karte_an", 1},
+              {"quingames_karte_ab_tag", 0},
+              {"quingames_link_android", "https://play.google.com/store/apps/details?id=x"}});
     welt->daten()["bestenliste"] =
         Value{{"zu_zeigen", Value::array({Value{{"saison", "2026-10"}, {"rang", 1}},
                                           Value{{"saison", "2026-11"}, {"rang", 3}}})}};
@@ -221,7 +224,8 @@ TEST_F(HauptmenueTest, TheSeasonButtonCountsWaitingRewardsAndHidesAnEmptyBar) {
     oeffnen();
     EXPECT_EQ(menue()->find_child("wartet"), nullptr);
     EXPECT_EQ(menue()->find_child("balken"), nullptr);
-    welt->daten()["saison"] = Value{{"id", "2026-12"}, {"punkte", 2500}, {"abgeholt", Value::array()}};
+    welt->daten()["saison"] =
+        Value{{"id", "2026-12"}, {"punkte", 2500}, {"abgeholt", Value::array()}};
     router->go_to_main_menu();
     frame(3);
     auto* marke = menue()->find_child("wartet");

@@ -24,8 +24,9 @@ struct ParadeTest : ::testing::Test {
         if (w <= 0)
             return;
         std::filesystem::create_directories(welt.dir.path() / "bilder");
-        ASSERT_TRUE(engine::ImageCodec::save_png(engine::Image(w, h, engine::Pixel{9, 9, 9, 255}),
-                                                 welt.dir.path() / "bilder" / ("fisch_" + id + ".png")));
+        ASSERT_TRUE(
+            engine::ImageCodec::save_png(engine::Image(w, h, engine::Pixel{9, 9, 9, 255}),
+                                         welt.dir.path() / "bilder" / ("fisch_" + id + ".png")));
     }
 };
 
@@ -41,8 +42,8 @@ TEST_F(ParadeTest, OnlyPhantomsWithAPictureSwimAndAtMostFour) {
     for (const auto& a : arten)
         EXPECT_TRUE(a->id == "krake" || a->id == "arapaima") << a->id;
 
-    for (const char* id : {"perlmutt_manta", "weisser_orca", "goldene_muraene", "riesenkalmar",
-                           "buckelwal"})
+    for (const char* id :
+         {"perlmutt_manta", "weisser_orca", "goldene_muraene", "riesenkalmar", "buckelwal"})
         phantom(id, 30, 30);
     welt.load();
     EXPECT_EQ(PhantomParade::arten(rng).size(), 4u);

@@ -26,14 +26,18 @@ struct StrandMenueTest : HauptmenueFixture {
         HauptmenueFixture::SetUp();
         if (IsSkipped())
             return;
-        welt->vehicles(Value::array({fahrzeug("ruderboot"), fahrzeug("kutter"), fahrzeug("uboot")}));
+        welt->vehicles(
+            Value::array({fahrzeug("ruderboot"), fahrzeug("kutter"), fahrzeug("uboot")}));
         engine::write_text(welt->dir.path() / "content/strandhaus.json",
                            engine::read_text(data_dir() / "content/strandhaus.json").value());
         // A backdrop twice as wide as high, so any screen shape crops it.
-        bild("strand_kulisse", 200, 100, [](int, int) { return engine::Pixel{200, 180, 120, 255}; });
+        bild("strand_kulisse", 200, 100, [](int, int) {
+            return engine::Pixel{200, 180, 120, 255};
+        });
         for (const char* id : {"ruderboot", "kutter"})
-            bild(std::string(id) + "_fertig", 50, 40,
-                 [](int, int) { return engine::Pixel{90, 60, 30, 255}; });
+            bild(std::string(id) + "_fertig", 50, 40, [](int, int) {
+                return engine::Pixel{90, 60, 30, 255};
+            });
         welt->daten()["strandhaus"] = Value{{"haus", 3}};
         welt->daten()["hauptmenue"] = "strand";
     }
