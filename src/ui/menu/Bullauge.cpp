@@ -17,6 +17,13 @@ namespace glimmaro {
 using engine::LayoutPreset;
 using engine::Side;
 
+namespace {
+
+// The least room between a label and the screen's edge.
+constexpr double kVomBildrand = 6;
+
+}  // namespace
+
 std::unique_ptr<engine::Button> Bullauge::knopf(const std::string& bild, double durchmesser,
                                                 double einzug, const std::string& ersatz) {
     auto b = UiTheme::round_button(ersatz, durchmesser);
@@ -74,7 +81,8 @@ void Bullauge::ecke(engine::Control& c, LayoutPreset ecke, engine::Vec2 versatz)
     c.set_v_grow_direction(unten ? engine::GrowDirection::Begin : engine::GrowDirection::End);
     c.set_anchors_and_offsets_preset(ecke);
     // The button keeps the offset when its label is the wider one: the
-    // label reaches out toward the edge.
+    // label reaches out toward the edge, but never off the screen (a long
+    // label moves its button in).
     double ueber = 0;
     for (const engine::Node* kind : c.children()) {
         if (const auto* b = dynamic_cast<const engine::Button*>(kind)) {
@@ -82,7 +90,8 @@ void Bullauge::ecke(engine::Control& c, LayoutPreset ecke, engine::Vec2 versatz)
             break;
         }
     }
-    const double x = versatz.x - ueber;
+    const double rand = rechts ? r[2] : r[0];
+    const double x = std::max(versatz.x - ueber, kVomBildrand - rand);
     UiTheme::versetzen(
         c, {rechts ? -(r[2] + x) : r[0] + x, unten ? -(r[3] + versatz.y) : r[1] + versatz.y});
 }

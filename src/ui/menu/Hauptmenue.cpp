@@ -397,8 +397,13 @@ void Hauptmenue::_saison() {
         marke->set_h_grow_direction(engine::GrowDirection::Begin);
         UiTheme::versetzen(*marke, {-30 + marke->combined_minimum_size().x / 2, -4});
     }
+    // The bar and the two labels stand close under the button, each below
+    // the one before (tall Arabic lines would run into each other).
+    auto* unter = spalte->add_child<engine::VBoxContainer>("unter");
+    unter->set_separation(0);
+    unter->set_mouse_filter(engine::MouseFilter::Ignore);
     if (saison_->fortschritt() > 0.01 || saison_->stufe() > 0) {
-        auto* balken = spalte->add_child<engine::ProgressBar>("balken");
+        auto* balken = unter->add_child<engine::ProgressBar>("balken");
         balken->set_min(0);
         balken->set_max(1);
         balken->set_step(0.001);
@@ -408,9 +413,9 @@ void Hauptmenue::_saison() {
         balken->set_custom_minimum_size({SAISON_GROESSE, 12});
         balken->set_mouse_filter(engine::MouseFilter::Ignore);
     }
-    Bullauge::beschriftung(*spalte, engine::tr("UI_SEASON_BUTTON"), 26, SAISON_GROESSE);
+    Bullauge::beschriftung(*unter, engine::tr("UI_SEASON_BUTTON"), 26, SAISON_GROESSE);
     auto* stufe = Bullauge::beschriftung(
-        *spalte, engine::tr("UI_SEASON_TIER_SHORT", {{"stufe", saison_->stufe()}}), 22,
+        *unter, engine::tr("UI_SEASON_TIER_SHORT", {{"stufe", saison_->stufe()}}), 22,
         SAISON_GROESSE);
     stufe->set_font_color(UiTheme::BRASS);
     if (strand_)
