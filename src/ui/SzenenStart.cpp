@@ -13,6 +13,8 @@
 #include "progression/StarCalculator.h"
 #include "ui/collection/BestenlisteBildschirm.h"
 #include "ui/menu/FutterShop.h"
+#include "ui/menu/Hauptmenue.h"
+#include "ui/menu/MenueEroeffnung.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/SettingsDialog.h"
 #include "ui/menu/StrandhausBildschirm.h"
@@ -42,8 +44,13 @@ bool ueber_hauptmenue(SceneRouter& router, Seite seite) {
     tree->call_deferred([tree, r, seite = std::move(seite)] {
         // Calls queued by a deferred call run after the flush's screen change.
         tree->call_deferred([tree, r, seite] {
-            if (engine::Node* menue = tree->current_screen())
-                menue->add_child(seite([r] { r->go_to_main_menu(); }));
+            engine::Node* menue = tree->current_screen();
+            if (!menue)
+                return;
+            // The page is what was asked for: the menu's opening pop-ups stay away.
+            if (auto* hm = dynamic_cast<Hauptmenue*>(menue); hm && hm->eroeffnung())
+                hm->eroeffnung()->auslassen();
+            menue->add_child(seite([r] { r->go_to_main_menu(); }));
         });
     });
     return true;

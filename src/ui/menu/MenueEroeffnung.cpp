@@ -77,6 +77,8 @@ void MenueEroeffnung::warten_auf(engine::Node& fenster) {
 }
 
 void MenueEroeffnung::weiter() {
+    if (aus_)
+        return;
     if (offen_ && !offen_->is_queued_for_deletion())
         return;
     offen_ = {};
@@ -160,7 +162,20 @@ void MenueEroeffnung::tour_zeigen() {
                                [this] { get_tree()->call_deferred(this, [this] { weiter(); }); });
 }
 
+void MenueEroeffnung::auslassen() {
+    aus_ = true;
+    schritt_ = Schritt::FERTIG;
+    hinweis_faellig_ = false;
+    if (engine::Node* fenster = offen_.get())
+        fenster->queue_free();
+    // The tour goes with its drawing layer.
+    if (EinsteigerTour* tour = tour_.get())
+        (tour->parent() ? tour->parent() : tour)->queue_free();
+}
+
 void MenueEroeffnung::krone_vergeben() {
+    if (aus_)
+        return;
     if (schritt_ == Schritt::FERTIG && !offen_ && !tour_ && !fenster_offen(menue_))
         krone_zeigen();
 }

@@ -40,6 +40,9 @@ public:
     void starten();
     // A crown awarded while the menu is open: shown when nothing else is up.
     void krone_vergeben();
+    // Nothing more is shown, and what is up goes: a page opened over the
+    // menu at start (the debug start on a page) is not covered by them.
+    void auslassen();
 
     // Whether one of the menu's own children is a visible window layer.
     static bool fenster_offen(const engine::Node& menue);
@@ -74,6 +77,7 @@ private:
     engine::ObjectRef<EinsteigerTour> tour_;
     bool hinweis_faellig_ = false;
     bool hinweis_zeit_ = false;
+    bool aus_ = false;
 };
 
 }  // namespace glimmaro

@@ -7,6 +7,7 @@
 #include "engine/gui/ProgressBar.h"
 #include "engine/io/Translations.h"
 #include "ui/InfoFenster.h"
+#include "ui/SzenenStart.h"
 #include "ui/menu/MenueEroeffnung.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/SettingsDialog.h"
@@ -182,6 +183,20 @@ TEST_F(HauptmenueTest, TheOpeningPopUpsComeOneAfterAnother) {
     // Welcome, the name, the seven targets (no season runs) and the start button.
     EXPECT_EQ(tour->anzahl(), 1 + 1 + 7 + 1);
     EXPECT_EQ(wartende(), 1);
+}
+
+// The debug start on a page over the menu shows that page, not the menu's
+// questions over it.
+TEST_F(HauptmenueTest, APageOpenedAtStartIsNotCoveredByTheOpeningPopUps) {
+    welt->daten().erase(Auswertung::FELD);
+    dienste_starten();
+    ASSERT_TRUE(SzenenStart::oeffnen(*router, "werft"));
+    frame(3);
+    ASSERT_NE(menue(), nullptr);
+    EXPECT_NE(menue()->find_child("WerftBildschirm", false), nullptr);
+    EXPECT_EQ(fenster<StatistikFrage>(), nullptr);
+    EXPECT_EQ(wartende(), 0);
+    EXPECT_EQ(menue()->eroeffnung()->tour(), nullptr);
 }
 
 TEST_F(HauptmenueTest, TheStartButtonEndsTheTourAtItsLastStepAndDives) {
