@@ -8,6 +8,7 @@
 #include "engine/io/Translations.h"
 #include "ui/InfoFenster.h"
 #include "ui/SzenenStart.h"
+#include "ui/menu/MenuBackdrop.h"
 #include "ui/menu/MenueEroeffnung.h"
 #include "ui/menu/SaisonBildschirm.h"
 #include "ui/menu/SettingsDialog.h"
@@ -118,6 +119,28 @@ TEST_F(HauptmenueTest, UnderwaterTheButtonsStandAtTheirCorners) {
     EXPECT_NEAR(menue()->knopf("einstellungen")->global_rect().end().x, 1920 - 24, 1);
     EXPECT_NEAR(rechteck("profil").end().x, 1920 - 24 - 3, 1);
     EXPECT_GT(rechteck("bestenliste").position.y, rechteck("profil").end().y + 26);
+}
+
+TEST_F(HauptmenueTest, TheReefAndTheLogoFollowTheWindowAtAnyShape) {
+    bild("logo_glimmaro", 40, 10, [](int, int) { return engine::Pixel{250, 200, 60, 255}; });
+    oeffnen();
+    MenuBackdrop* riff = nullptr;
+    for (engine::Node* k : menue()->children())
+        riff = riff ? riff : dynamic_cast<MenuBackdrop*>(k);
+    ASSERT_NE(riff, nullptr);
+    auto* logo = dynamic_cast<engine::Control*>(menue()->find_child("logo", false));
+    ASSERT_NE(logo, nullptr);
+    for (const Vec2 fenster : {Vec2{2400, 1080}, Vec2{1440, 1080}, Vec2{1080, 1920}}) {
+        boot->gui().set_window_size(fenster);
+        frame(2);
+        const Vec2 ansicht = menue()->size();
+        EXPECT_EQ(riff->area(), ansicht);
+        const engine::Rect2 r = logo->global_rect();
+        EXPECT_NEAR(r.size.x, 0.29 * ansicht.x, 1e-6);
+        EXPECT_NEAR(r.size.y, r.size.x / 4, 1e-6);
+        EXPECT_NEAR(r.center().x, ansicht.x / 2, 1e-6);
+        EXPECT_NEAR(r.center().y, ansicht.y * (0.5 - 0.13), 1e-6);
+    }
 }
 
 TEST_F(HauptmenueTest, TheBeachStyleLeavesTheHouseButtonAndWithABoatTheShipyardToo) {
