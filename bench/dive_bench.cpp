@@ -9,7 +9,8 @@
 // BM_DiveInTheApp: the whole game as it ships, in its desktop window
 // (headless, 1280 x 720) with its renderer, on that level with its own cast:
 // the frame as the App runs it, and the memory the process holds (run it on
-// its own for a figure of the game alone: --benchmark_filter=InTheApp).
+// its own for a figure of the game alone: --benchmark_filter=InTheApp). It
+// runs once with a fixed count of frames, so the figure is of one dive.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include "ShippedGame.h"
 
 #include "content/ContentDB.h"
 #include "core/GameStartup.h"
@@ -99,31 +102,27 @@ double process_megabytes(const std::string& key) {
     return 0;
 }
 
-// A fresh user data folder per run.
-std::filesystem::path fresh_user_folder() {
-    const auto user = std::filesystem::temp_directory_path() / "glimmaro_dive_bench";
-    std::filesystem::remove_all(user);
-    std::filesystem::create_directories(user);
-    engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR);
-    engine::DataRoots::set_user(user);
-    return user;
-}
+// A fresh user data folder per run, gone after it.
+struct FreshUserFolder {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "glimmaro_dive_bench";
+    FreshUserFolder() {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR);
+        engine::DataRoots::set_user(path);
+    }
+    ~FreshUserFolder() { std::filesystem::remove_all(path); }
+};
 
 void BM_DiveInTheApp(benchmark::State& state) {
-    const auto user = fresh_user_folder();
-    engine::Os os(std::vector<std::string>{"--headless"});
-    os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
-    engine::App app(engine::App::options_from(os), os);
-    if (!app.start([] { return engine::CanvasRenderer::create(); }) || !app.renderer()) {
-        state.SkipWithError("no window with a renderer");
+    const FreshUserFolder user;
+    ShippedGame game;
+    if (const char* failed = game.start()) {
+        state.SkipWithError(failed);
         return;
     }
-    engine::AudioMixer mixer;
-    if (!glimmaro::GameStartup::start({os, app.tree(), mixer, nullptr, &app})) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
-    app.add_poller([](double delta) { glimmaro::GameStartup::frame(delta); });
+    engine::App& app = game.app();
     const std::string level = busiest_level(*glimmaro::Registry::get<glimmaro::ContentDB>());
     glimmaro::Registry::get<glimmaro::SceneRouter>()->start_dive(level);
     app.run_frame();
@@ -143,22 +142,18 @@ void BM_DiveInTheApp(benchmark::State& state) {
             break;
         }
     }
-    auto* canvas = dynamic_cast<engine::CanvasRenderer*>(app.renderer());
+    const engine::Renderer::Stats& stats = game.canvas()->renderer().stats();
     state.counters["fish"] = static_cast<double>(app.tree().get_nodes_in_group("fish").size());
-    state.counters["draw_calls"] = canvas->renderer().stats().draw_calls;
-    state.counters["uploaded_vertices"] = canvas->renderer().stats().uploaded_vertices;
+    state.counters["draw_calls"] = stats.draw_calls;
+    state.counters["uploaded_vertices"] = stats.uploaded_vertices;
     state.counters["resident_mb"] = process_megabytes("VmRSS");
     state.counters["peak_mb"] = process_megabytes("VmHWM");
     state.SetLabel(level);
-    app.tree().change_screen(nullptr);
-    app.tree().flush();
-    glimmaro::GameStartup::stop();
-    std::filesystem::remove_all(user);
 }
-BENCHMARK(BM_DiveInTheApp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiveInTheApp)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 void BM_DiveFrame(benchmark::State& state) {
-    const auto user = fresh_user_folder();
+    const FreshUserFolder user;
     engine::Os os(std::vector<std::string>{"--headless"});
     os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
     engine::SceneTree tree;
@@ -206,7 +201,6 @@ void BM_DiveFrame(benchmark::State& state) {
     tree.change_screen(nullptr);
     tree.flush();
     glimmaro::GameStartup::stop();
-    std::filesystem::remove_all(user);
 }
 BENCHMARK(BM_DiveFrame)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -279,7 +279,8 @@ void AudioDirector::starte_atmo(const std::string& name, float lautstaerke) {
     }
     ambience_name_ = name;
     atmo_fade_left_ = 0.0;
-    ambience_->set_sound(cache_.get(*file));
+    // Streamed like the music: decoded whole, a loop of water holds megabytes.
+    ambience_->set_sound(cache_.get(*file, engine::AudioLoad::Stream));
     // The ambience is a loop for as long as it is asked for.
     ambience_->set_loop(true);
     ambience_->set_volume_db(lautstaerke);

@@ -259,6 +259,9 @@ TEST_F(AudioDirectorTest, AmbienceLoopsUntilStopped) {
     d->starte_atmo("wasser");
     EXPECT_TRUE(d->atmo_spieler().is_playing());
     EXPECT_FLOAT_EQ(d->atmo_spieler().volume_db(), -19.0f);
+    // Streamed, not held decoded for the whole dive.
+    ASSERT_NE(d->atmo_spieler().sound(), nullptr);
+    EXPECT_TRUE(d->atmo_spieler().sound()->streamed());
     run(*d, 0.1);
     const double pos = d->atmo_spieler().position();
     d->starte_atmo("wasser");  // already playing: not restarted
