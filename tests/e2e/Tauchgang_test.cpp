@@ -7,12 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL_keycode.h>
-
 #include <cmath>
 #include <filesystem>
 #include <optional>
 
+#include "FotoTaucher.h"
 #include "content/ContentDB.h"
 #include "core/EventBus.h"
 #include "core/GameStartup.h"
@@ -30,7 +29,6 @@
 #include "engine/os/InputEvent.h"
 #include "engine/os/Os.h"
 #include "engine/render/GlTestContext.h"
-#include "gameplay/fish/Fish.h"
 #include "gameplay/world/DiveScene.h"
 #include "gameplay/world/FotoQuelle.h"
 #include "progression/FotoAlbum.h"
@@ -81,51 +79,11 @@ protected:
 
     DiveScene* scene() const { return dynamic_cast<DiveScene*>(tree.current_screen()); }
 
-    void key(SDL_Keycode code, bool down) {
-        tree.push_input(engine::InputEvent::key_event(code, down));
-    }
-
-    // Holds the arrow keys that lead from `from` toward `to`.
-    void steer(Vec2 from, Vec2 to) {
-        const Vec2 d = to - from;
-        auto hold = [&](SDL_Keycode code, bool on) {
-            if (held_[code] != on)
-                key(code, on);
-            held_[code] = on;
-        };
-        hold(SDLK_RIGHT, d.x > 20);
-        hold(SDLK_LEFT, d.x < -20);
-        hold(SDLK_DOWN, d.y > 20);
-        hold(SDLK_UP, d.y < -20);
-    }
-    void release_keys() { steer({}, {}); }
-
-    // The nearest fish of the species to the viewfinder's centre, or any.
-    Fish* pick_fish(const engine::Rect2& frame) const {
-        Fish* best = nullptr;
-        double best_d = 1e18;
-        bool best_is_target = false;
-        for (engine::Node* n : tree.get_nodes_in_group("fish")) {
-            auto* f = dynamic_cast<Fish*>(n);
-            if (!f || !f->species || f->leaving)
-                continue;
-            const bool is_target = f->species->id == kZielArt;
-            const double d = (f->world_rect().center() - frame.center()).length();
-            if ((is_target && !best_is_target) || (is_target == best_is_target && d < best_d)) {
-                best = f;
-                best_d = d;
-                best_is_target = is_target;
-            }
-        }
-        return best;
-    }
-
     test::TempDir user;
     engine::Os os{std::vector<std::string>{"--headless"}};
     engine::SceneTree tree;
     engine::AudioMixer mixer;
     engine::Display display;
-    std::map<SDL_Keycode, bool> held_;
 };
 
 TEST_F(TauchgangTest, SwimToAFishTakeAGradedPhotoAndSurfaceWithEverythingBooked) {
@@ -148,22 +106,12 @@ TEST_F(TauchgangTest, SwimToAFishTakeAGradedPhotoAndSurfaceWithEverythingBooked)
     const std::int64_t shells_before = state->shells();
 
     // Swim toward a fish until it sits in the viewfinder, then press space.
-    std::string photographed;
+    FotoTaucher taucher(tree, kZielArt);
     for (int i = 0; i < 60 * 60 && dive->photos().empty(); ++i) {
-        const engine::Rect2 frame_world = dive->_frame_to_world(dive->hud()->frame_rect());
-        Fish* fish = pick_fish(frame_world);
-        if (fish) {
-            const engine::Rect2 body = fish->world_rect();
-            steer(frame_world.center(), body.center());
-            if (frame_world.grow(-30).encloses(body) && i % 10 == 0) {
-                photographed = fish->species->id;
-                key(SDLK_SPACE, true);
-                key(SDLK_SPACE, false);
-            }
-        }
+        taucher.schritt(*dive, i);
         frame();
     }
-    release_keys();
+    taucher.loslassen();
     // The frame of the shot, kept next to the test program for looking at.
     std::filesystem::create_directories("screenshots");
     canvas->write_screenshot(std::string("screenshots/tauchgang_") + kLevel + ".png");
