@@ -1,0 +1,221 @@
+// Random taps, drags and keys through every screen of the real game,
+// headless and drawn, from a fixed seed (a failure replays the same way).
+// The run starts at the loading screen, then opens each screen of the
+// debug start table in turn, and a dive, and sends each its share of the
+// input; wherever the input leads, it goes on from there. No crash, no
+// error in the log, a save that still loads, and (under the sanitizers)
+// no leak and no undefined behaviour.
+//
+// `make sanitize` (any AddressSanitizer build) runs the full 10,000 inputs;
+// the ordinary build a tenth of them, to keep `make test` quick.
+
+#include <gtest/gtest.h>
+
+#include <SDL_keycode.h>
+
+#include <array>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/GameStartup.h"
+#include "core/Registry.h"
+#include "core/RemoteValues.h"
+#include "core/SaveSystem.h"
+#include "core/SceneRouter.h"
+#include "core/UiBoot.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/gui/Gui.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/os/Display.h"
+#include "engine/os/InputEvent.h"
+#include "engine/os/Os.h"
+#include "engine/os/Rng.h"
+#include "engine/render/CanvasItem.h"
+#include "engine/render/CanvasOrder.h"
+#include "engine/render/GlTestContext.h"
+#include "gameplay/world/DiveScene.h"
+#include "gameplay/world/FotoQuelle.h"
+#include "progression/FotoAlbum.h"
+#include "support/TestPaths.h"
+#include "ui/SzenenStart.h"
+
+namespace glimmaro {
+namespace {
+
+using engine::InputEvent;
+using engine::Vec2;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kEingaben = 10000;
+#else
+constexpr int kEingaben = 1000;
+#endif
+constexpr std::uint64_t kSaat = 20261231;
+constexpr double kDt = 1.0 / 60.0;
+const Vec2 kFenster{1280, 720};
+// Values for the table's screens that need one.
+const std::map<std::string, std::string> kWerte = {{"level_map", "korallenriff"}};
+constexpr const char* kTauchLevel = "korallenriff_1";
+
+constexpr std::array<SDL_Keycode, 14> kTasten = {
+    SDLK_LEFT, SDLK_RIGHT,     SDLK_UP, SDLK_DOWN, SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE,
+    SDLK_TAB,  SDLK_BACKSPACE, SDLK_a,  SDLK_1,    SDLK_2,     SDLK_p,      SDLK_AC_BACK};
+
+class DauerlaufTest : public engine::test::GlTest {
+protected:
+    void SetUp() override {
+        engine::test::GlTest::SetUp();
+        if (IsSkipped())
+            return;
+        engine::DataRoots::set_packaged(test::data_dir());
+        engine::DataRoots::set_user(user.path());
+        os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
+        display.set_window_size(kFenster);
+        ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+        Registry::get<UiBoot>()->gui().set_window_size(kFenster);
+        Registry::set(std::make_unique<FotoQuelle>(canvas.get()));
+    }
+    void TearDown() override {
+        if (IsSkipped())
+            return;
+        tree.change_screen(nullptr);
+        tree.flush();
+        GameStartup::stop();
+        Registry::reset(FotoQuelle::kName);
+        engine::test::GlTest::TearDown();
+    }
+
+    // Every frame builds its draw lists as the renderer asks for them, and
+    // every 60th is drawn: drawing them all would make the run twenty
+    // times longer on the software renderer.
+    void frame() {
+        GameStartup::frame(kDt);
+        tree.step(kDt);
+        if (++frames % 60 == 0) {
+            canvas->render_frame(tree, display);
+        } else {
+            for (const engine::CanvasDrawItem& d : engine::CanvasOrder::collect_tree(tree))
+                d.item->draw_list(std::sqrt(std::fabs(d.transform.determinant())));
+        }
+        if (const engine::Node* s = tree.current_screen())
+            ++screens[s->name()];
+    }
+    void frames_bis(int n) {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
+    Vec2 irgendwo() { return {rng.randf_range(0, kFenster.x), rng.randf_range(0, kFenster.y)}; }
+
+    // One random input and the frames it takes.
+    void eingabe() {
+        using Type = InputEvent::Type;
+        const double art = rng.randf();
+        if (art < 0.45) {
+            ++taps;
+            const Vec2 at = irgendwo();
+            tree.push_input(InputEvent::pointer(Type::PointerPress, at, rng.randf() < 0.5));
+            if (rng.randf() < 0.3)
+                frame();
+            tree.push_input(InputEvent::pointer(Type::PointerRelease, at));
+        } else if (art < 0.7) {
+            ++drags;
+            Vec2 at = irgendwo();
+            const Vec2 ziel = irgendwo();
+            const int schritte = static_cast<int>(rng.randi_range(2, 8));
+            tree.push_input(InputEvent::pointer(Type::PointerPress, at));
+            for (int i = 0; i < schritte; ++i) {
+                const Vec2 weiter = at + (ziel - at) / (schritte - i);
+                InputEvent zug = InputEvent::pointer(Type::PointerMotion, weiter);
+                zug.pressed = true;
+                zug.relative = weiter - at;
+                at = weiter;
+                tree.push_input(zug);
+                frame();
+            }
+            tree.push_input(InputEvent::pointer(Type::PointerRelease, at));
+        } else if (art < 0.97) {
+            ++keys;
+            const SDL_Keycode code = kTasten[static_cast<std::size_t>(
+                rng.randi_range(0, static_cast<std::int64_t>(kTasten.size()) - 1))];
+            tree.push_input(InputEvent::key_event(code, true));
+            tree.push_input(InputEvent::key_event(code, false));
+        } else {
+            ++keys;
+            tree.push_input(InputEvent::of(rng.randf() < 0.5 ? Type::BackRequest : Type::Text));
+        }
+        frames_bis(static_cast<int>(rng.randi_range(1, 3)));
+    }
+
+    test::TempDir user;
+    engine::Os os{std::vector<std::string>{"--headless"}};
+    engine::SceneTree tree;
+    engine::AudioMixer mixer;
+    engine::Display display;
+    engine::Rng rng{kSaat};
+    std::map<std::string, int> screens;
+    int frames = 0;
+    int taps = 0;
+    int drags = 0;
+    int keys = 0;
+};
+
+TEST_F(DauerlaufTest, RandomInputThroughEveryScreenBreaksNothing) {
+    engine::LogCapture log;
+    auto* router = Registry::get<SceneRouter>();
+    std::vector<std::string> starts = {""};  // the loading screen it starts on
+    for (const std::string& id : SzenenStart::kennungen())
+        starts.push_back(kWerte.count(id) ? id + ":" + kWerte.at(id) : id);
+    starts.emplace_back("dive");
+
+    const int je_start = kEingaben / static_cast<int>(starts.size());
+    int gesendet = 0;
+    for (std::size_t s = 0; s < starts.size(); ++s) {
+        const std::string& start = starts[s];
+        if (start == "dive") {
+            router->start_dive(kTauchLevel);
+        } else if (!start.empty()) {
+            ASSERT_TRUE(SzenenStart::oeffnen(*router, start)) << start;
+        }
+        frames_bis(3);
+        const int anzahl = s + 1 == starts.size() ? kEingaben - gesendet : je_start;
+        for (int i = 0; i < anzahl; ++i)
+            eingabe();
+        gesendet += anzahl;
+    }
+    // Photo files still being written are part of the run.
+    if (auto* album = Registry::get<FotoAlbum>())
+        album->warten();
+    frames_bis(3);
+
+    EXPECT_EQ(gesendet, kEingaben);
+    std::string besucht;
+    for (const auto& [name, n] : screens)
+        besucht += " " + name + "=" + std::to_string(n);
+    std::cout << "[ Dauerlauf ] " << gesendet << " inputs (" << taps << " taps, " << drags
+              << " drags, " << keys << " keys) over " << frames
+              << " frames; frames per screen:" << besucht << "\n";
+    for (const char* ziel : {"ladebildschirm", "main_menu", "world_map", "level_map",
+                             DiveScene::kName, "dive_result", "codex_screen", "ProfilAnsicht"})
+        EXPECT_TRUE(screens.count(ziel)) << ziel << " was never reached";
+    for (const engine::LogLine& line : log.lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+
+    // The save the run left behind loads as a save.
+    auto* save = Registry::get<SaveSystem>();
+    ASSERT_NE(save, nullptr);
+    save->save_game();
+    const auto text = engine::read_text(engine::user_path("pondrel_save.json"));
+    ASSERT_TRUE(text);
+    const auto doc = engine::parse_json(*text);
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(SaveSystem::is_save_document(*doc));
+}
+
+}  // namespace
+}  // namespace glimmaro
