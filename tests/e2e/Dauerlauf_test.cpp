@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SpielTest.h"
+
 #include <SDL_keycode.h>
 
 #include <array>
@@ -56,8 +58,6 @@ constexpr int kEingaben = 10000;
 constexpr int kEingaben = 1000;
 #endif
 constexpr std::uint64_t kSaat = 20261231;
-constexpr double kDt = 1.0 / 60.0;
-const Vec2 kFenster{1280, 720};
 // Values for the table's screens that need one.
 const std::map<std::string, std::string> kWerte = {{"level_map", "korallenriff"}};
 constexpr const char* kTauchLevel = "korallenriff_1";
@@ -66,34 +66,12 @@ constexpr std::array<SDL_Keycode, 14> kTasten = {
     SDLK_LEFT, SDLK_RIGHT,     SDLK_UP, SDLK_DOWN, SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE,
     SDLK_TAB,  SDLK_BACKSPACE, SDLK_a,  SDLK_1,    SDLK_2,     SDLK_p,      SDLK_AC_BACK};
 
-class DauerlaufTest : public engine::test::GlTest {
+class DauerlaufTest : public test::SpielTest {
 protected:
-    void SetUp() override {
-        engine::test::GlTest::SetUp();
-        if (IsSkipped())
-            return;
-        engine::DataRoots::set_packaged(test::data_dir());
-        engine::DataRoots::set_user(user.path());
-        os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
-        display.set_window_size(kFenster);
-        ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
-        Registry::get<UiBoot>()->gui().set_window_size(kFenster);
-        Registry::set(std::make_unique<FotoQuelle>(canvas.get()));
-    }
-    void TearDown() override {
-        if (IsSkipped())
-            return;
-        tree.change_screen(nullptr);
-        tree.flush();
-        GameStartup::stop();
-        Registry::reset(FotoQuelle::kName);
-        engine::test::GlTest::TearDown();
-    }
-
     // Every frame builds its draw lists as the renderer asks for them, and
     // every 60th is drawn: drawing them all would make the run twenty
     // times longer on the software renderer.
-    void frame() {
+    void schritt() {
         GameStartup::frame(kDt);
         tree.step(kDt);
         if (++frames % 60 == 0) {
@@ -105,11 +83,14 @@ protected:
         if (const engine::Node* s = tree.current_screen())
             ++screens[s->name()];
     }
-    void frames_bis(int n) {
+    void schritte(int n) {
         for (int i = 0; i < n; ++i)
-            frame();
+            schritt();
     }
-    Vec2 irgendwo() { return {rng.randf_range(0, kFenster.x), rng.randf_range(0, kFenster.y)}; }
+    Vec2 irgendwo() {
+        const Vec2 fenster = display.window_size();
+        return {rng.randf_range(0, fenster.x), rng.randf_range(0, fenster.y)};
+    }
 
     // One random input and the frames it takes.
     void eingabe() {
@@ -120,7 +101,7 @@ protected:
             const Vec2 at = irgendwo();
             tree.push_input(InputEvent::pointer(Type::PointerPress, at, rng.randf() < 0.5));
             if (rng.randf() < 0.3)
-                frame();
+                schritt();
             tree.push_input(InputEvent::pointer(Type::PointerRelease, at));
         } else if (art < 0.7) {
             ++drags;
@@ -135,7 +116,7 @@ protected:
                 zug.relative = weiter - at;
                 at = weiter;
                 tree.push_input(zug);
-                frame();
+                schritt();
             }
             tree.push_input(InputEvent::pointer(Type::PointerRelease, at));
         } else if (art < 0.97) {
@@ -148,14 +129,9 @@ protected:
             ++keys;
             tree.push_input(InputEvent::of(rng.randf() < 0.5 ? Type::BackRequest : Type::Text));
         }
-        frames_bis(static_cast<int>(rng.randi_range(1, 3)));
+        schritte(static_cast<int>(rng.randi_range(1, 3)));
     }
 
-    test::TempDir user;
-    engine::Os os{std::vector<std::string>{"--headless"}};
-    engine::SceneTree tree;
-    engine::AudioMixer mixer;
-    engine::Display display;
     engine::Rng rng{kSaat};
     std::map<std::string, int> screens;
     int frames = 0;
@@ -181,7 +157,7 @@ TEST_F(DauerlaufTest, RandomInputThroughEveryScreenBreaksNothing) {
         } else if (!start.empty()) {
             ASSERT_TRUE(SzenenStart::oeffnen(*router, start)) << start;
         }
-        frames_bis(3);
+        schritte(3);
         const int anzahl = s + 1 == starts.size() ? kEingaben - gesendet : je_start;
         for (int i = 0; i < anzahl; ++i)
             eingabe();
@@ -190,7 +166,7 @@ TEST_F(DauerlaufTest, RandomInputThroughEveryScreenBreaksNothing) {
     // Photo files still being written are part of the run.
     if (auto* album = Registry::get<FotoAlbum>())
         album->warten();
-    frames_bis(3);
+    schritte(3);
 
     EXPECT_EQ(gesendet, kEingaben);
     std::string besucht;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "FotoTaucher.h"
+#include "SpielTest.h"
 #include "content/FishSpecies.h"
 #include "core/GameStartup.h"
 #include "core/GameState.h"
@@ -57,43 +58,21 @@ namespace {
 
 using engine::Value;
 
-constexpr double kDt = 1.0 / 60.0;
 constexpr const char* kBiom = "korallenriff";
 constexpr const char* kLevel = "korallenriff_1";
 constexpr const char* kZielArt = "clownfisch";
 
-class SpielwegTest : public engine::test::GlTest {
+class SpielwegTest : public test::SpielTest {
 protected:
     void SetUp() override {
-        engine::test::GlTest::SetUp();
-        if (IsSkipped())
-            return;
-        engine::DataRoots::set_packaged(test::data_dir());
-        engine::DataRoots::set_user(user.path());
-        os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
-        display.set_window_size({1280, 720});
-        ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
-        Registry::get<UiBoot>()->gui().set_window_size({1280, 720});
-        Registry::set(std::make_unique<FotoQuelle>(canvas.get()));
+        test::SpielTest::SetUp();
         router = Registry::get<SceneRouter>();
         state = Registry::get<GameState>();
     }
-    void TearDown() override {
-        if (IsSkipped())
-            return;
-        tree.change_screen(nullptr);
-        tree.flush();
-        GameStartup::stop();
-        Registry::reset(FotoQuelle::kName);
-        engine::test::GlTest::TearDown();
-    }
 
     void frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            GameStartup::frame(kDt);
-            tree.step(kDt);
-            canvas->render_frame(tree, display);
-        }
+        for (int i = 0; i < n; ++i)
+            test::SpielTest::frame();
     }
     template <class T>
     T* screen() const {
@@ -165,11 +144,6 @@ protected:
         return doc ? *doc : Value::object();
     }
 
-    test::TempDir user;
-    engine::Os os{std::vector<std::string>{"--headless"}};
-    engine::SceneTree tree;
-    engine::AudioMixer mixer;
-    engine::Display display;
     SceneRouter* router = nullptr;
     GameState* state = nullptr;
 };

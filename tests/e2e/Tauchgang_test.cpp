@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "FotoTaucher.h"
+#include "SpielTest.h"
 #include "content/ContentDB.h"
 #include "core/EventBus.h"
 #include "core/GameStartup.h"
@@ -45,45 +46,13 @@ namespace {
 using engine::Value;
 using engine::Vec2;
 
-constexpr double kDt = 1.0 / 60.0;
 constexpr const char* kLevel = "korallenriff_1";
 // The level's first mission asks for one photo of this species.
 constexpr const char* kZielArt = "clownfisch";
 
-class TauchgangTest : public engine::test::GlTest {
+class TauchgangTest : public test::SpielTest {
 protected:
-    void SetUp() override {
-        engine::test::GlTest::SetUp();
-        if (IsSkipped())
-            return;
-        engine::DataRoots::set_packaged(test::data_dir());
-        engine::DataRoots::set_user(user.path());
-        os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
-        ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
-        Registry::set(std::make_unique<FotoQuelle>(canvas.get()));
-    }
-
-    void TearDown() override {
-        tree.change_screen(nullptr);
-        tree.flush();
-        GameStartup::stop();
-        Registry::reset(FotoQuelle::kName);
-        engine::test::GlTest::TearDown();
-    }
-
-    void frame() {
-        GameStartup::frame(kDt);
-        tree.step(kDt);
-        canvas->render_frame(tree, display);
-    }
-
     DiveScene* scene() const { return dynamic_cast<DiveScene*>(tree.current_screen()); }
-
-    test::TempDir user;
-    engine::Os os{std::vector<std::string>{"--headless"}};
-    engine::SceneTree tree;
-    engine::AudioMixer mixer;
-    engine::Display display;
 };
 
 TEST_F(TauchgangTest, SwimToAFishTakeAGradedPhotoAndSurfaceWithEverythingBooked) {
