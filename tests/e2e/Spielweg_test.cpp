@@ -17,6 +17,7 @@
 #include "FotoTaucher.h"
 #include "SpielTest.h"
 #include "content/FishSpecies.h"
+#include "core/Auswertung.h"
 #include "core/GameStartup.h"
 #include "core/GameState.h"
 #include "core/Registry.h"
@@ -51,7 +52,10 @@
 #include "ui/maps/TauchErgebnis.h"
 #include "ui/maps/Tauchvorbereitung.h"
 #include "ui/maps/WorldMap.h"
+#include "ui/menu/Hauptmenue.h"
 #include "ui/menu/Ladebildschirm.h"
+#include "ui/menu/MenueEroeffnung.h"
+#include "ui/services/StatistikFrage.h"
 
 namespace glimmaro {
 namespace {
@@ -96,6 +100,29 @@ protected:
         frame();
     }
 
+    void tippen(const std::string& text) {
+        engine::InputEvent e = engine::InputEvent::of(engine::InputEvent::Type::Text);
+        e.text = text;
+        tree.push_input(e);
+        frame();
+    }
+    void taste(SDL_Keycode code, int mal = 1) {
+        for (int i = 0; i < mal; ++i) {
+            tree.push_input(engine::InputEvent::key_event(code, true));
+            tree.push_input(engine::InputEvent::key_event(code, false));
+        }
+        frame();
+    }
+    template <class T>
+    static T* unter(engine::Node& n) {
+        if (auto* t = dynamic_cast<T*>(&n))
+            return t;
+        for (engine::Node* kind : n.children())
+            if (T* t = unter<T>(*kind))
+                return t;
+        return nullptr;
+    }
+
     static EinsteigerTour* tour_unter(engine::Node& n, const std::string& schluessel) {
         if (auto* t = dynamic_cast<EinsteigerTour*>(&n); t && t->schluessel() == schluessel)
             return t;
@@ -107,7 +134,7 @@ protected:
     // Goes through the screen's first-visit tour, once it shows, with its
     // Next button up to its end or to a step that waits for the real
     // control (which the road taps next). Skip would end every tour.
-    void tour_mitgehen(const std::string& schluessel) {
+    void tour_mitgehen(const std::string& schluessel, const std::string& name = "") {
         EinsteigerTour* tour = nullptr;
         for (int i = 0; i < 240 && !tour; ++i) {
             frame();
@@ -121,6 +148,10 @@ protected:
             auto* weiter = dynamic_cast<engine::Control*>(tour->find_child("weiter"));
             if (!weiter)
                 return;
+            if (engine::LineEdit* feld = tour->eingabe(); feld && feld->text().empty()) {
+                tap(feld);
+                tippen(name);
+            }
             tap(weiter);
         }
         frame(2);
@@ -152,14 +183,28 @@ TEST_F(SpielwegTest, ANewPlayerFromTheLoadingScreenThroughADiveToTheProfileAndBa
     // The loading screen, then the main menu once its minimum time is over.
     ASSERT_NE(warten_auf<Ladebildschirm>(1), nullptr);
     EXPECT_FALSE(gespeichert().contains(EinsteigerTour::FELD));
-    for (int i = 0; i < 3 * 60 && screen<Ladebildschirm>(); ++i)
-        frame();
-    EXPECT_EQ(screen<Ladebildschirm>(), nullptr);
-    EXPECT_EQ(router->last_target(), SceneRouter::Ziel::MainMenu);
+    auto* menue = warten_auf<Hauptmenue>(3 * 60);
+    ASSERT_NE(menue, nullptr);
     EXPECT_EQ(router->changes(), 1);
+    EXPECT_FALSE(menue->strand());
 
-    // Main menu → world map: its tour, then the coral reef's badge.
-    router->go_to_world_map();
+    // The menu opens with the analytics question, then its tour, which asks
+    // for the player's name and ends on the start button.
+    StatistikFrage* frage = nullptr;
+    for (int i = 0; i < 120 && !frage; ++i) {
+        frame();
+        frage = unter<StatistikFrage>(*menue);
+    }
+    ASSERT_NE(frage, nullptr);
+    EXPECT_EQ(tour_unter(*tree.root(), MenueEroeffnung::TOUR), nullptr);
+    tap(dynamic_cast<engine::Control*>(frage->find_child("nein")));
+    EXPECT_EQ(gespeichert()[Auswertung::FELD], false);
+    tour_mitgehen(MenueEroeffnung::TOUR, "Meeri");
+    EXPECT_EQ(gespeichert()["profil"]["name"], "Meeri");
+    tap(menue->knopf("start"));
+    tour_gebucht(MenueEroeffnung::TOUR);
+
+    // The world map: its tour points at the coral reef's badge.
     auto* welt = warten_auf<WorldMap>();
     ASSERT_NE(welt, nullptr);
     tour_mitgehen(WorldMap::TOUR);
@@ -223,9 +268,10 @@ TEST_F(SpielwegTest, ANewPlayerFromTheLoadingScreenThroughADiveToTheProfileAndBa
 
     // Result → main menu → the collection, on the species tab.
     tap(ergebnis->knopf("menue"));
+    menue = warten_auf<Hauptmenue>();
+    ASSERT_NE(menue, nullptr);
     frame(3);
-    EXPECT_EQ(router->last_target(), SceneRouter::Ziel::MainMenu);
-    router->go_to_codex();
+    tap(menue->knopf("sammlung"));
     auto* sammlung = warten_auf<CodexScreen>();
     ASSERT_NE(sammlung, nullptr);
     tour_mitgehen(CodexScreen::TOUR_ID);
@@ -240,27 +286,26 @@ TEST_F(SpielwegTest, ANewPlayerFromTheLoadingScreenThroughADiveToTheProfileAndBa
     ASSERT_NE(karte_der_art, nullptr) << "the new species' card is not shown";
     EXPECT_EQ(karte_der_art->zustand(), CodexThumb::FOTO);
     tap(sammlung->schliess_knopf());
+    menue = warten_auf<Hauptmenue>();
+    ASSERT_NE(menue, nullptr);
     frame(3);
-    EXPECT_EQ(router->last_target(), SceneRouter::Ziel::MainMenu);
 
-    // Main menu → profile: its tour, a name typed on the plate, and back.
-    router->go_to_profil();
+    // Main menu → profile: its tour, the name changed on the plate, and back.
+    tap(menue->knopf("profil"));
     auto* profil = warten_auf<ProfilAnsicht>();
     ASSERT_NE(profil, nullptr);
     tour_mitgehen(ProfilAnsicht::TOUR);
     engine::LineEdit* feld = profil->namensschild() ? profil->namensschild()->feld() : nullptr;
     ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->text(), "Meeri");
     tap(feld);
-    engine::InputEvent text = engine::InputEvent::of(engine::InputEvent::Type::Text);
-    text.text = "Meeri";
-    tree.push_input(text);
-    tree.push_input(engine::InputEvent::key_event(SDLK_RETURN, true));
-    tree.push_input(engine::InputEvent::key_event(SDLK_RETURN, false));
-    frame(2);
-    EXPECT_EQ(gespeichert()["profil"]["name"], "Meeri");
+    taste(SDLK_END);
+    taste(SDLK_BACKSPACE, 5);
+    tippen("Perla");
+    taste(SDLK_RETURN);
+    EXPECT_EQ(gespeichert()["profil"]["name"], "Perla");
     tap(dynamic_cast<engine::Control*>(profil->find_child("schliessen")));
-    frame(3);
-    EXPECT_EQ(router->last_target(), SceneRouter::Ziel::MainMenu);
+    ASSERT_NE(warten_auf<Hauptmenue>(), nullptr);
 
     // What the whole road booked is on disk, as the game holds it.
     EXPECT_EQ(gespeichert(), Registry::get<SaveSystem>()->data());
