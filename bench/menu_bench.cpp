@@ -7,9 +7,11 @@
 // frames until the menu has taken its first frame and takes input. Wall
 // time, from before the window to after that frame.
 //
-// BM_MainMenuFrame: one frame of the underwater main menu with its backdrop,
-// the phantom parade and the sand bank: every update and the draw lists
-// rebuilt for that frame as the renderer asks for them, without drawing.
+// BM_MainMenuFrame: one frame of the underwater main menu of a returning
+// player with its backdrop, the phantom parade and the sand bank, in the
+// game's window: every update and the draw lists rebuilt for that frame as
+// the renderer asks for them, without drawing. BM_MainMenuInTheApp: the
+// same frame as the App runs it, drawing included.
 
 #include <benchmark/benchmark.h>
 
@@ -22,9 +24,11 @@
 #include <memory>
 #include <string>
 
+#include "core/Auswertung.h"
 #include "core/GameStartup.h"
 #include "core/Registry.h"
 #include "core/RemoteValues.h"
+#include "core/SaveSystem.h"
 #include "core/SceneRouter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneTree.h"
@@ -34,6 +38,8 @@
 #include "engine/render/CanvasItem.h"
 #include "engine/render/CanvasOrder.h"
 #include "engine/render/CanvasRenderer.h"
+#include "ui/EinsteigerTour.h"
+#include "ui/menu/Hauptmenue.h"
 
 namespace {
 
@@ -41,7 +47,7 @@ using glimmaro::GameStartup;
 using glimmaro::Registry;
 using glimmaro::SceneRouter;
 
-// A fresh user data folder: a new player.
+// A fresh user data folder.
 std::filesystem::path fresh_user_folder() {
     const auto user = std::filesystem::temp_directory_path() /
                       ("glimmaro_menu_bench_" + std::to_string(::getpid()));
@@ -52,34 +58,76 @@ std::filesystem::path fresh_user_folder() {
     return user;
 }
 
+// A returning player of a few weeks, as the menu's screenshots show it:
+// stars on the first levels, three badges reached and two of them
+// favourites on the sand bank, every tour seen and the analytics question
+// answered, so no opening window covers the menu.
+void returning_player() {
+    using engine::Value;
+    Value& d = Registry::get<glimmaro::SaveSystem>()->data();
+    d["shells"] = 12450;
+    Value welten = Value::object();
+    for (int i = 1; i <= 4; ++i)
+        welten["korallenriff_" + std::to_string(i)] = Value{{"stars", 3}};
+    d["worlds"] = welten;
+    d["profil"] = Value{{"name", "Nemo"},
+                        {"lieblingsabzeichen", Value::array({"sterne_1", "tauchgaenge_1"})}};
+    d["erfolge"] = Value::array({"drei_sterne_1", "sterne_1", "tauchgaenge_1"});
+    d["statistik"] = Value{{"tauchgaenge", 12}};
+    d["videohinweis"] = Value{{"video", true}};
+    d[glimmaro::Auswertung::FELD] = false;
+    for (const char* tour : glimmaro::EinsteigerTour::ALLE)
+        d[glimmaro::EinsteigerTour::FELD][tour] = true;
+}
+
 bool is_main_menu(const engine::SceneTree& tree) {
     const engine::Node* screen = tree.current_screen();
     return screen && screen->name() == SceneRouter::screen_id(SceneRouter::Ziel::MainMenu);
 }
 
-// In the forked child: seconds to the menu's first frame; < 0 on failure.
-double start_to_menu() {
-    const auto start = std::chrono::steady_clock::now();
+// Seconds of the start's three parts; the window's is < 0 on a failure.
+struct StartZeiten {
+    double fenster = -1;  // the window and its renderer
+    double spiel = 0;     // every singleton, the save and the content
+    double menue = 0;     // the menu's build and its first frame
+};
+
+// In the forked child.
+StartZeiten start_to_menu() {
+    using Clock = std::chrono::steady_clock;
+    auto seit = [](Clock::time_point t) {
+        return std::chrono::duration<double>(Clock::now() - t).count();
+    };
+    StartZeiten z;
+    auto t = Clock::now();
     engine::Os os(std::vector<std::string>{"--headless"});
     os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
     engine::App app(engine::App::options_from(os), os);
     if (!app.start([] { return engine::CanvasRenderer::create(); }) || !app.renderer())
-        return -1;
+        return z;
+    const double fenster = seit(t);
+    t = Clock::now();
     engine::AudioMixer mixer;
     if (!GameStartup::start({os, app.tree(), mixer, nullptr, &app}))
-        return -2;
+        return z;
     app.add_poller([](double delta) { GameStartup::frame(delta); });
+    returning_player();
+    z.spiel = seit(t);
+    t = Clock::now();
     Registry::get<SceneRouter>()->go_to_main_menu();
     // Its first frame builds it (at the flush) and draws it.
     for (int i = 0; i < 10 && !is_main_menu(app.tree()); ++i)
         app.run_frame();
     if (!is_main_menu(app.tree()))
-        return -3;
+        return z;
     app.run_frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    z.menue = seit(t);
+    z.fenster = fenster;
+    return z;
 }
 
 void BM_ColdStartToMainMenu(benchmark::State& state) {
+    StartZeiten summe{0, 0, 0};
     for (auto _ : state) {
         int pipe_fds[2];
         if (::pipe(pipe_fds) != 0) {
@@ -90,50 +138,82 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
         if (child == 0) {
             ::close(pipe_fds[0]);
             const auto user = fresh_user_folder();
-            const double seconds = start_to_menu();
+            const StartZeiten z = start_to_menu();
             std::filesystem::remove_all(user);
-            const bool written = ::write(pipe_fds[1], &seconds, sizeof seconds) == sizeof seconds;
+            const bool written = ::write(pipe_fds[1], &z, sizeof z) == sizeof z;
             ::_exit(written ? 0 : 1);
         }
         ::close(pipe_fds[1]);
-        double seconds = -4;
-        if (child < 0 || ::read(pipe_fds[0], &seconds, sizeof seconds) != sizeof seconds)
-            seconds = -4;
+        StartZeiten z;
+        if (child < 0 || ::read(pipe_fds[0], &z, sizeof z) != sizeof z)
+            z.fenster = -1;
         ::close(pipe_fds[0]);
         if (child > 0)
             ::waitpid(child, nullptr, 0);
-        if (seconds < 0) {
-            const std::string why = "the child did not reach the main menu (" +
-                                    std::to_string(static_cast<int>(seconds)) + ")";
-            state.SkipWithError(why.c_str());
+        if (z.fenster < 0) {
+            state.SkipWithError("the child did not reach the main menu");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(z.fenster + z.spiel + z.menue);
+        summe.fenster += z.fenster;
+        summe.spiel += z.spiel;
+        summe.menue += z.menue;
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = 1000 * summe.fenster / n;
+    state.counters["game_ms"] = 1000 * summe.spiel / n;
+    state.counters["menu_ms"] = 1000 * summe.menue / n;
 }
 BENCHMARK(BM_ColdStartToMainMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-void BM_MainMenuFrame(benchmark::State& state) {
-    const auto user = fresh_user_folder();
-    engine::Os os(std::vector<std::string>{"--headless"});
-    os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
-    engine::SceneTree tree;
+// The game in its headless window with the underwater main menu open for a
+// few seconds, so that its pictures are loaded and the parade is under way.
+struct MenuInTheApp {
+    MenuInTheApp() : user(fresh_user_folder()), app(engine::App::options_from(os), os) {
+        os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
+    }
+    ~MenuInTheApp() {
+        app.tree().change_screen(nullptr);
+        app.tree().flush();
+        GameStartup::stop();
+        std::filesystem::remove_all(user);
+    }
+    // The reason it is not there; empty when it is.
+    std::string start() {
+        if (!app.start([] { return engine::CanvasRenderer::create(); }) || !app.renderer())
+            return "no window with a renderer";
+        if (!GameStartup::start({os, app.tree(), mixer, nullptr, &app}))
+            return "the game did not start";
+        app.add_poller([](double delta) { GameStartup::frame(delta); });
+        returning_player();
+        Registry::get<SceneRouter>()->go_to_main_menu();
+        for (int i = 0; i < 300; ++i)
+            app.run_frame();
+        menu = dynamic_cast<glimmaro::Hauptmenue*>(app.tree().current_screen());
+        if (!menu || menu->strand() || !menu->find_child("sandbank"))
+            return "no underwater main menu with its sand bank";
+        return {};
+    }
+    void counters(benchmark::State& state) const {
+        state.counters["phantoms"] = static_cast<double>(menu->parade_unten()->child_count() +
+                                                         menu->parade_oben()->child_count());
+    }
+
+    std::filesystem::path user;
+    engine::Os os{std::vector<std::string>{"--headless"}};
+    engine::App app;
     engine::AudioMixer mixer;
-    if (!GameStartup::start({os, tree, mixer, nullptr})) {
-        state.SkipWithError("the game did not start");
+    glimmaro::Hauptmenue* menu = nullptr;
+};
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    MenuInTheApp game;
+    if (const std::string why = game.start(); !why.empty()) {
+        state.SkipWithError(why.c_str());
         return;
     }
-    Registry::get<SceneRouter>()->go_to_main_menu();
+    engine::SceneTree& tree = game.app.tree();
     const double dt = 1.0 / 60.0;
-    // A few seconds: the pictures arrive and the parade is under way.
-    for (int i = 0; i < 300; ++i) {
-        GameStartup::frame(dt);
-        tree.step(dt);
-    }
-    if (!is_main_menu(tree)) {
-        state.SkipWithError("no main menu");
-        return;
-    }
     std::size_t items = 0;
     for (auto _ : state) {
         GameStartup::frame(dt);
@@ -146,12 +226,23 @@ void BM_MainMenuFrame(benchmark::State& state) {
         }
     }
     state.counters["items"] = static_cast<double>(items);
-    tree.change_screen(nullptr);
-    tree.flush();
-    GameStartup::stop();
-    std::filesystem::remove_all(user);
+    game.counters(state);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// The whole frame as the App runs it, drawing included (on this machine
+// Mesa's software renderer, which draws on the CPU).
+void BM_MainMenuInTheApp(benchmark::State& state) {
+    MenuInTheApp game;
+    if (const std::string why = game.start(); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    for (auto _ : state)
+        game.app.run_frame();
+    game.counters(state);
+}
+BENCHMARK(BM_MainMenuInTheApp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
