@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SpielTest.h"
+
 #include "content/ContentDB.h"
 #include "core/GameStartup.h"
 #include "core/GameState.h"
@@ -37,18 +39,12 @@ namespace {
 
 using engine::Value;
 
-constexpr double kDt = 1.0 / 60.0;
-
-class VorbereitungsWegTest : public engine::test::GlTest {
+class VorbereitungsWegTest : public test::SpielTest {
 protected:
     void SetUp() override {
-        engine::test::GlTest::SetUp();
+        test::SpielTest::SetUp();
         if (IsSkipped())
             return;
-        engine::DataRoots::set_packaged(test::data_dir());
-        engine::DataRoots::set_user(user.path());
-        os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
-        ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
         Registry::get<UiBoot>()->gui().set_window_size({1920, 1080});
         state = Registry::get<GameState>();
         router = Registry::get<SceneRouter>();
@@ -58,15 +54,8 @@ protected:
             touren[id] = true;
         frame();
     }
-    void TearDown() override {
-        if (IsSkipped())
-            return;
-        tree.change_screen(nullptr);
-        tree.flush();
-        GameStartup::stop();
-        engine::test::GlTest::TearDown();
-    }
 
+    // Not drawn: nothing here looks at the picture.
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) {
             GameStartup::frame(kDt);
@@ -97,10 +86,6 @@ protected:
         return reihe ? dynamic_cast<engine::Control*>(reihe->find_child("knopf")) : nullptr;
     }
 
-    test::TempDir user;
-    engine::Os os{std::vector<std::string>{"--headless"}};
-    engine::SceneTree tree;
-    engine::AudioMixer mixer;
     GameState* state = nullptr;
     SceneRouter* router = nullptr;
 };
