@@ -4,20 +4,14 @@
 #include "core/Registry.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/gui/Button.h"
-#include "engine/gui/ColorRect.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/PanelContainer.h"
-#include "engine/gui/StyleBoxFlat.h"
 #include "engine/io/Translations.h"
+#include "ui/FensterRahmen.h"
 #include "ui/PauseHalter.h"
 #include "ui/UiTheme.h"
 
 namespace glimmaro {
-
-namespace {
-constexpr engine::Color kPanel{0.05f, 0.19f, 0.28f, 0.97f};
-constexpr engine::Color kSchleier{0.0f, 0.0f, 0.0f, 0.55f};
-}  // namespace
 
 BeendenFrage::BeendenFrage(std::function<void()> beenden)
     : engine::CanvasLayer("BeendenFrage", EBENE), beenden_(std::move(beenden)) {
@@ -37,29 +31,12 @@ void BeendenFrage::enter_tree() {
 }
 
 void BeendenFrage::bauen() {
-    auto* holder = add_child<engine::Control>("holder");
-    holder->set_offsets_preset(engine::LayoutPreset::FullRect);
-    holder->set_mouse_filter(engine::MouseFilter::Ignore);
+    const FensterRahmen rahmen = FensterRahmen::bauen(*this, FensterRahmen::PANEL, 0.55f, 22);
+    rahmen.innen(32, 22, 24);
+    rahmen.tipp_daneben([this] { schliessen(); });
+    panel_ = rahmen.panel;
 
-    auto* schleier = holder->add_child<engine::ColorRect>(kSchleier, "schleier");
-    schleier->set_offsets_preset(engine::LayoutPreset::FullRect);
-    schleier->set_mouse_filter(engine::MouseFilter::Stop);
-    schleier->gui_input_received.connect(schleier, [this](const engine::InputEvent& e) {
-        if (UiTheme::ist_tipp(e))
-            schliessen();
-    });
-
-    auto* panel = holder->add_child<engine::PanelContainer>("panel");
-    auto box = UiTheme::pill(kPanel, 20);
-    box->set_content_margin(engine::Side::Left, 32);
-    box->set_content_margin(engine::Side::Right, 32);
-    box->set_content_margin(engine::Side::Top, 22);
-    box->set_content_margin(engine::Side::Bottom, 24);
-    panel->add_theme_stylebox_override("panel", box);
-    panel_ = panel;
-
-    auto* spalte = panel->add_child<engine::VBoxContainer>("spalte");
-    spalte->set_separation(22);
+    auto* spalte = rahmen.spalte;
     auto* titel = spalte->add_child(UiTheme::title(engine::tr(TITEL), 36));
     titel->set_name("titel");
     titel->set_horizontal_alignment(engine::HAlign::Center);
@@ -80,8 +57,6 @@ void BeendenFrage::bauen() {
         if (beenden_)
             beenden_();
     });
-
-    UiTheme::haelt_mittig(holder, panel);
 }
 
 void BeendenFrage::schliessen() {

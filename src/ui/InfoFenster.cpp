@@ -4,20 +4,14 @@
 #include "core/Registry.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/gui/Button.h"
-#include "engine/gui/ColorRect.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/PanelContainer.h"
-#include "engine/gui/StyleBoxFlat.h"
 #include "engine/gui/TextureRect.h"
 #include "engine/io/Translations.h"
+#include "ui/FensterRahmen.h"
 #include "ui/UiTheme.h"
 
 namespace glimmaro {
-
-namespace {
-constexpr engine::Color kPanel{0.05f, 0.19f, 0.28f, 0.97f};
-constexpr engine::Color kSchleier{0.0f, 0.0f, 0.0f, 0.5f};
-}  // namespace
 
 InfoFenster::InfoFenster() : engine::CanvasLayer("InfoFenster", EBENE) {}
 
@@ -32,29 +26,12 @@ void InfoFenster::enter_tree() {
 }
 
 void InfoFenster::bauen() {
-    auto* holder = add_child<engine::Control>("holder");
-    holder->set_offsets_preset(engine::LayoutPreset::FullRect);
-    holder->set_mouse_filter(engine::MouseFilter::Ignore);
+    const FensterRahmen rahmen = FensterRahmen::bauen(*this, FensterRahmen::PANEL, 0.5f);
+    // Silently: only the close button plays its sound.
+    rahmen.tipp_daneben([this] { schliessen(); });
+    panel_ = rahmen.panel;
 
-    auto* schleier = holder->add_child<engine::ColorRect>(kSchleier, "schleier");
-    schleier->set_offsets_preset(engine::LayoutPreset::FullRect);
-    schleier->gui_input_received.connect(schleier, [this](const engine::InputEvent& e) {
-        // Silently: only the close button plays its sound.
-        if (UiTheme::ist_tipp(e))
-            schliessen();
-    });
-
-    auto* panel = holder->add_child<engine::PanelContainer>("panel");
-    auto box = UiTheme::pill(kPanel, 20);
-    box->set_content_margin(engine::Side::Left, 28);
-    box->set_content_margin(engine::Side::Right, 28);
-    box->set_content_margin(engine::Side::Top, 18);
-    box->set_content_margin(engine::Side::Bottom, 22);
-    panel->add_theme_stylebox_override("panel", box);
-    panel_ = panel;
-
-    auto* spalte = panel->add_child<engine::VBoxContainer>("spalte");
-    spalte->set_separation(12);
+    auto* spalte = rahmen.spalte;
     if (bild) {
         auto* pic = spalte->add_child<engine::TextureRect>(bild, "bild");
         pic->set_expand_mode(engine::TextureRect::ExpandMode::IgnoreSize);
@@ -76,8 +53,6 @@ void InfoFenster::bauen() {
     zu->set_size_flags_horizontal(engine::SizeFlags::ShrinkCenter);
     zu->set_meta("ton", "fenster_zu");
     zu->pressed.connect(zu, [this] { schliessen(); });
-
-    UiTheme::haelt_mittig(holder, panel);
 }
 
 void InfoFenster::schliessen() {

@@ -41,7 +41,7 @@ void BoosterTausch::enter_tree() {
 }
 
 void BoosterTausch::bauen() {
-    const Teile t = rahmen(PANEL, 0.55f, 12, false);
+    const FensterRahmen t = rahmen(PANEL, 0.55f, 12, false);
     t.schleier->gui_input_received.connect(t.schleier, [this](const engine::InputEvent& e) {
         if (UiTheme::ist_tipp(e))
             schliessen();

@@ -127,7 +127,7 @@ double SterneInfo::listen_hoehe(double hoehe) {
 }
 
 void SterneInfo::bauen() {
-    const Teile t = rahmen(PANEL, 0.55f, 8);
+    const FensterRahmen t = rahmen(PANEL, 0.55f, 8);
     t.schleier->gui_input_received.connect(t.schleier, [this](const engine::InputEvent& e) {
         if (UiTheme::ist_tipp(e))
             schliessen();

@@ -74,7 +74,7 @@ void FutterInfo::bauen() {
                             "', gezeigt wird Maiskorn.");
         art = GameState::BOOSTER_KLEIN;
     }
-    const Teile t = rahmen(PANEL, 0.5f, 10);
+    const FensterRahmen t = rahmen(PANEL, 0.5f, 10);
     t.schleier->gui_input_received.connect(t.schleier, [this](const engine::InputEvent& e) {
         if (UiTheme::ist_tipp(e))
             schliessen();

@@ -39,11 +39,8 @@ std::string FutterShop::sicherung_text() {
 }
 
 void FutterShop::bauen() {
-    const Teile t = rahmen(PANEL, 0.55f, 10);
-    t.stil->set_content_margin(engine::Side::Left, 30);
-    t.stil->set_content_margin(engine::Side::Right, 30);
-    t.stil->set_content_margin(engine::Side::Top, 18);
-    t.stil->set_content_margin(engine::Side::Bottom, 20);
+    const FensterRahmen t = rahmen(PANEL, 0.55f, 10);
+    t.innen(30, 18, 20);
     t.schleier->gui_input_received.connect(t.schleier, [this](const engine::InputEvent& e) {
         if (UiTheme::ist_tipp(e))
             schliessen();

@@ -2,11 +2,7 @@
 
 #include "core/AudioDirector.h"
 #include "core/Registry.h"
-#include "engine/gui/BoxContainer.h"
-#include "engine/gui/ColorRect.h"
 #include "engine/gui/PanelContainer.h"
-#include "engine/gui/StyleBoxFlat.h"
-#include "ui/UiTheme.h"
 
 namespace glimmaro {
 
@@ -23,33 +19,11 @@ void DienstFenster::enter_tree() {
         audio->spiele_ton("fenster_auf");
 }
 
-DienstFenster::Teile DienstFenster::rahmen(engine::Color panel_farbe, float schleier_deckkraft,
-                                           int abstand, bool mittig) {
-    Teile t;
-    auto* halter = add_child<engine::Control>("halter");
-    t.halter = halter;
-    halter->set_offsets_preset(engine::LayoutPreset::FullRect);
-    halter->set_mouse_filter(engine::MouseFilter::Ignore);
-
-    t.schleier = halter->add_child<engine::ColorRect>(
-        engine::Color{0.0f, 0.0f, 0.0f, schleier_deckkraft}, "schleier");
-    t.schleier->set_offsets_preset(engine::LayoutPreset::FullRect);
-
-    auto* panel = halter->add_child<engine::PanelContainer>("panel");
-    panel_ = panel;
-    auto box = UiTheme::pill(panel_farbe, RADIUS);
-    box->set_content_margin(engine::Side::Left, 28);
-    box->set_content_margin(engine::Side::Right, 28);
-    box->set_content_margin(engine::Side::Top, 18);
-    box->set_content_margin(engine::Side::Bottom, 22);
-    t.stil = box.get();
-    panel->add_theme_stylebox_override("panel", box);
-
-    t.spalte = panel->add_child<engine::VBoxContainer>("spalte");
-    t.spalte->set_separation(abstand);
-    if (mittig)
-        UiTheme::haelt_mittig(halter, panel);
-    return t;
+FensterRahmen DienstFenster::rahmen(engine::Color panel_farbe, float schleier_deckkraft,
+                                    int abstand, bool mittig) {
+    FensterRahmen r = FensterRahmen::bauen(*this, panel_farbe, schleier_deckkraft, abstand, mittig);
+    panel_ = r.panel;
+    return r;
 }
 
 bool DienstFenster::entfernen() {

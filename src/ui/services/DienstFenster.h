@@ -1,30 +1,24 @@
 #pragma once
 
 // What the service windows share: a drawing layer of its own, built once
-// when it first enters the tree and opened with "fenster_auf"; the frame of
-// a veil over the whole view and a pill panel with a column, kept centred
-// in the safe area; and leaving at once. Each window decides what its veil
-// does and what goes into the column.
+// when it first enters the tree and opened with "fenster_auf"; the kit's
+// window frame; and leaving at once.
 
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Signal.h"
 #include "engine/render/CanvasLayer.h"
+#include "ui/FensterRahmen.h"
 
 namespace engine {
-class ColorRect;
 class Control;
-class StyleBoxFlat;
-class VBoxContainer;
 }  // namespace engine
 
 namespace glimmaro {
 
 class DienstFenster : public engine::CanvasLayer {
 public:
-    static constexpr int RADIUS = 20;
-
     engine::Control* panel() const { return panel_; }
 
 protected:
@@ -33,16 +27,9 @@ protected:
     void enter_tree() override;
     virtual void bauen() = 0;
 
-    struct Teile {
-        engine::Control* halter = nullptr;
-        engine::ColorRect* schleier = nullptr;
-        engine::StyleBoxFlat* stil = nullptr;
-        engine::VBoxContainer* spalte = nullptr;
-    };
-    // `mittig` false: the window keeps the panel in view itself, as one
-    // whose column holds a scroll list must.
-    Teile rahmen(engine::Color panel_farbe, float schleier_deckkraft, int abstand = 12,
-                 bool mittig = true);
+    // The frame on this layer, whose panel `panel()` then names.
+    FensterRahmen rahmen(engine::Color panel_farbe, float schleier_deckkraft, int abstand = 12,
+                         bool mittig = true);
 
     // Hidden at once, freed at the end of the frame, where openers see it
     // leave; false when it is already going.

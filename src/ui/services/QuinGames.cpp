@@ -182,13 +182,10 @@ std::string QuinGames::website() {
 }
 
 void QuinGames::bauen() {
-    const Teile t = rahmen(PANEL, 0.55f);
+    const FensterRahmen t = rahmen(PANEL, 0.55f);
     t.stil->set_border_width_all(3);
     t.stil->border_color = RAND;
-    t.schleier->gui_input_received.connect(t.schleier, [this](const engine::InputEvent& e) {
-        if (UiTheme::ist_tipp(e))
-            schliessen();
-    });
+    t.tipp_daneben([this] { schliessen(); });
 
     const bool mit_spiel = spiel_bereit();
     kopf(*t.spalte);

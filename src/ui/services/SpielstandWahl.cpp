@@ -7,7 +7,6 @@
 #include "core/Registry.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/gui/Button.h"
-#include "engine/gui/ColorRect.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/PanelContainer.h"
 #include "engine/gui/StyleBoxFlat.h"
@@ -15,15 +14,14 @@
 #include "engine/io/Translations.h"
 #include "engine/os/SystemClock.h"
 #include "ui/BoosterZaehler.h"
+#include "ui/FensterRahmen.h"
 #include "ui/UiTheme.h"
 
 namespace glimmaro {
 
 namespace {
 
-constexpr engine::Color kPanel{0.05f, 0.19f, 0.28f, 0.97f};
 constexpr engine::Color kKarte{0.03f, 0.12f, 0.19f, 0.95f};
-constexpr engine::Color kSchleier{0.0f, 0.0f, 0.0f, 0.7f};
 constexpr int kZahlGroesse = 30;
 
 std::int64_t zahl(const engine::Value& zusammenfassung, const char* feld, std::int64_t fallback) {
@@ -45,26 +43,12 @@ void SpielstandWahl::enter_tree() {
 }
 
 void SpielstandWahl::bauen() {
-    auto* holder = add_child<engine::Control>("holder");
-    holder->set_offsets_preset(engine::LayoutPreset::FullRect);
-    holder->set_mouse_filter(engine::MouseFilter::Ignore);
+    // Its veil catches every press beside the cards: the window ends only by a choice.
+    const FensterRahmen rahmen = FensterRahmen::bauen(*this, FensterRahmen::PANEL, 0.7f, 18);
+    rahmen.innen(36, 24, 30);
+    panel_ = rahmen.panel;
 
-    // Catches every press beside the cards: the window ends only by a choice.
-    auto* schleier = holder->add_child<engine::ColorRect>(kSchleier, "schleier");
-    schleier->set_offsets_preset(engine::LayoutPreset::FullRect);
-    schleier->set_mouse_filter(engine::MouseFilter::Stop);
-
-    auto* panel = holder->add_child<engine::PanelContainer>("panel");
-    auto box = UiTheme::pill(kPanel, 20);
-    box->set_content_margin(engine::Side::Left, 36);
-    box->set_content_margin(engine::Side::Right, 36);
-    box->set_content_margin(engine::Side::Top, 24);
-    box->set_content_margin(engine::Side::Bottom, 30);
-    panel->add_theme_stylebox_override("panel", box);
-    panel_ = panel;
-
-    auto* spalte = panel->add_child<engine::VBoxContainer>("spalte");
-    spalte->set_separation(18);
+    auto* spalte = rahmen.spalte;
     auto* titel = spalte->add_child(UiTheme::title(engine::tr("UI_STANDWAHL_TITEL"), 40));
     titel->set_name("titel");
     titel->set_horizontal_alignment(engine::HAlign::Center);
@@ -79,8 +63,6 @@ void SpielstandWahl::bauen() {
     karten->set_alignment(engine::BoxContainer::Alignment::Center);
     karten->add_child(karte(false));
     karten->add_child(karte(true));
-
-    UiTheme::haelt_mittig(holder, panel);
 }
 
 std::unique_ptr<engine::Control> SpielstandWahl::karte(bool wolke) {

@@ -14,8 +14,6 @@ namespace glimmaro {
 
 namespace {
 
-constexpr engine::Color kPanel{0.05f, 0.19f, 0.28f, 0.97f};
-
 engine::Label* zeile(engine::Control& spalte, const char* name, const char* key,
                      engine::Color farbe, int groesse) {
     auto* label = spalte.add_child(UiTheme::paragraph(engine::tr(key), farbe, groesse));
@@ -31,7 +29,7 @@ StatistikFrage::StatistikFrage() : DienstFenster("StatistikFrage", EBENE) {}
 
 void StatistikFrage::bauen() {
     // The veil only stops every press from reaching the screen below.
-    const Teile t = rahmen(kPanel, 0.55f);
+    const FensterRahmen t = rahmen(FensterRahmen::PANEL, 0.55f);
 
     auto* titel = t.spalte->add_child(UiTheme::title(engine::tr("UI_STATISTIK_TITEL"), 36));
     titel->set_name("titel");

@@ -6,7 +6,6 @@
 #include "economy/AdService.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/gui/Button.h"
-#include "engine/gui/ColorRect.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/PanelContainer.h"
 #include "engine/gui/TextureRect.h"
@@ -20,8 +19,6 @@ namespace glimmaro {
 using engine::Value;
 
 namespace {
-
-constexpr engine::Color kPanel{0.05f, 0.19f, 0.28f, 0.97f};
 
 std::int64_t tauchgaenge() {
     const auto* state = Registry::get<GameState>();
@@ -72,12 +69,9 @@ void VideoHinweis::video_gesehen() {
 }
 
 void VideoHinweis::bauen() {
-    const Teile t = rahmen(kPanel, 0.5f);
-    t.schleier->gui_input_received.connect(t.schleier, [this](const engine::InputEvent& e) {
-        // Silently: only the button plays its sound.
-        if (UiTheme::ist_tipp(e))
-            schliessen();
-    });
+    const FensterRahmen t = rahmen(FensterRahmen::PANEL, 0.5f);
+    // Silently: only the button plays its sound.
+    t.tipp_daneben([this] { schliessen(); });
     t.spalte->set_custom_minimum_size({640, 0});
 
     auto* titel = t.spalte->add_child(UiTheme::title(engine::tr("UI_VIDEOHINWEIS_TITEL"), 36));
