@@ -12,6 +12,17 @@ def t(key, de, en, ar):
     T[key] = (de, en, ar)
 
 
+def tz(key, de, en, ar):
+    """A text whose words follow a count: each language gives its forms by
+    name ("zero", "one", "two", "few", "many", "other"; Arabic needs them,
+    German and English read only "one" and "other"). The key holds "other",
+    key_<form> the other forms; a form a language leaves out is its "other".
+    The game picks the form with engine::tr_count."""
+    T[key] = (de["other"], en["other"], ar["other"])
+    for form in sorted((set(de) | set(en) | set(ar)) - {"other"}):
+        T[key + "_" + form] = tuple(lang.get(form, lang["other"]) for lang in (de, en, ar))
+
+
 # --- rarities, grades, variants, food -------------------------------------------
 t("RARITY_HAEUFIG", "Häufig", "Common", "شائع")
 t("RARITY_UNGEWOEHNLICH", "Ungewöhnlich", "Uncommon", "غير مألوف")
@@ -171,7 +182,11 @@ t("UI_FILM_ENDE", "Letztes Foto! Gleich geht's nach oben.", "Last photo! Heading
 t("UI_TOAST_NOTHING", "Kein Fisch im Sucher – der Film bleibt.", "No fish in the viewfinder – film saved.", "لا سمكة في العدسة – لم يُستهلك الفيلم.")
 t("UI_TOAST_OXYGEN_OUT", "Die Luft ist alle – auftauchen!", "Out of air – time to surface!", "نفد الهواء – حان وقت الصعود!")
 t("UI_PRISMA_LINE", "+{count} ◆ Prismamuschel!", "+{count} ◆ prism shell!", "+{count} ◆ صدفة منشورية!")
-t("UI_SPECIES_IN_SHOT", "{count} Arten im Bild", "{count} species in the shot", "{count} أنواع في الصورة")
+tz("UI_SPECIES_IN_SHOT",
+   {"one": "Eine Art im Bild", "two": "Zwei Arten im Bild", "other": "{count} Arten im Bild"},
+   {"one": "One species in the shot", "two": "Two species in the shot", "other": "{count} species in the shot"},
+   {"one": "نوع واحد في الصورة", "two": "نوعان في الصورة", "zero": "{count} أنواع في الصورة",
+    "few": "{count} أنواع في الصورة", "many": "{count} نوعًا في الصورة", "other": "{count} نوع في الصورة"})
 t("UI_PAUSE_TITEL", "Pause", "Paused", "استراحة")
 t("UI_PAUSE_TEXT", "Die Fische warten auf dich.", "The fish are waiting for you.", "الأسماك في انتظارك.")
 t("UI_PAUSE_WEITER", "Weitertauchen", "Keep diving", "واصل الغوص")
@@ -191,14 +206,22 @@ t("UI_RESULT_BOOSTER", "Futter eingesetzt: {name}", "Food used: {name}", "الط
 t("UI_NEW_IN_CODEX", "Neu in der Sammlung: {names}", "New in the collection: {names}", "جديد في المجموعة: {names}")
 t("UI_NO_PHOTO_HINT", "Keine Fotos diesmal – beim nächsten Mal klappt's!", "No photos this time – next time for sure!", "لا صور هذه المرة – في المرة القادمة بالتأكيد!")
 t("UI_PHOTO_ROW", "Foto {index}: {points} Punkte", "Photo {index}: {points} points", "الصورة {index}: {points} نقطة")
-t("UI_PHOTO_ROW_BONUS", " · {species} Arten ×{bonus}", " · {species} species ×{bonus}", " · {species} أنواع ×{bonus}")
+tz("UI_PHOTO_ROW_BONUS",
+   {"two": " · zwei Arten ×{bonus}", "other": " · {species} Arten ×{bonus}"},
+   {"two": " · two species ×{bonus}", "other": " · {species} species ×{bonus}"},
+   {"two": " · نوعان ×{bonus}", "few": " · {species} أنواع ×{bonus}", "many": " · {species} نوعًا ×{bonus}",
+    "other": " · {species} نوع ×{bonus}"})
 t("UI_VISIBILITY", "{percent} % sichtbar", "{percent}% visible", "مرئي بنسبة {percent}٪")
 t("UI_WEAK_FRAMING", "Zu klein oder angeschnitten", "Too small or cut off", "صغيرة جدًا أو مقطوعة")
 t("UI_WEAK_CENTERING", "Nicht mittig", "Off centre", "ليست في المنتصف")
 t("UI_WEAK_POSE", "Nur von hinten erwischt", "Caught from behind", "التُقطت من الخلف")
 t("UI_LEVEL_ERREICHT", "Taucherlevel {level} erreicht!", "Diver level {level} reached!", "بلغت مستوى الغواص {level}!")
 t("UI_PASS_BONUS_1", "Saisonbonus: ein Muschelpaket!", "Season bonus: a shell pack!", "مكافأة الموسم: حزمة أصداف!")
-t("UI_PASS_BONUS", "Saisonbonus: {anzahl} Muschelpakete!", "Season bonus: {anzahl} shell packs!", "مكافأة الموسم: {anzahl} حزم أصداف!")
+tz("UI_PASS_BONUS",
+   {"two": "Saisonbonus: zwei Muschelpakete!", "other": "Saisonbonus: {anzahl} Muschelpakete!"},
+   {"two": "Season bonus: two shell packs!", "other": "Season bonus: {anzahl} shell packs!"},
+   {"two": "مكافأة الموسم: حزمتا أصداف!", "few": "مكافأة الموسم: {anzahl} حزم أصداف!",
+    "other": "مكافأة الموسم: {anzahl} حزمة أصداف!"})
 t("UI_DIVE_AGAIN", "Nochmal", "Dive again", "غطسة أخرى")
 t("UI_TO_MAP", "Karte", "Map", "الخريطة")
 t("UI_TO_MENU", "Menü", "Menu", "القائمة")
@@ -250,7 +273,11 @@ t("UI_SORT_GRADE", "Nach Note", "By grade", "حسب التقييم")
 t("UI_SORT_NAME", "Nach Name", "By name", "حسب الاسم")
 t("UI_SORT_MISSING", "Fehlende zuerst", "Missing first", "الناقصة أولًا")
 t("UI_FILTER_ALL_BIOMES", "Alle Meere", "All seas", "كل البحار")
-t("UI_PHOTO_COUNT", "{grade} · {count} Fotos", "{grade} · {count} photos", "{grade} · {count} صور")
+tz("UI_PHOTO_COUNT",
+   {"one": "{grade} · ein Foto", "two": "{grade} · zwei Fotos", "other": "{grade} · {count} Fotos"},
+   {"one": "{grade} · one photo", "two": "{grade} · two photos", "other": "{grade} · {count} photos"},
+   {"one": "{grade} · صورة واحدة", "two": "{grade} · صورتان", "zero": "{grade} · {count} صور",
+    "few": "{grade} · {count} صور", "other": "{grade} · {count} صورة"})
 t("UI_SIGHTED_IN", "Gesichtet: {world}", "Sighted: {world}", "شوهد في: {world}")
 t("UI_NOT_DISCOVERED", "Noch nicht entdeckt", "Not discovered yet", "لم يُكتشف بعد")
 t("UI_DETAIL_SIZE", "Größe: {cm} cm", "Size: {cm} cm", "الحجم: {cm} سم")
@@ -259,10 +286,24 @@ t("UI_MASTERY_1", "Kenner", "Connoisseur", "عارف")
 t("UI_MASTERY_2", "Kenner in Silber", "Silver connoisseur", "عارف فضي")
 t("UI_MASTERY_3", "Kenner in Gold", "Gold connoisseur", "عارف ذهبي")
 t("UI_MASTERY_4", "Prismameister", "Prism master", "سيد المنشور")
-t("UI_MASTERY_NONE", "{count} Fotos – ab {next} bist du Kenner", "{count} photos – at {next} you become a connoisseur", "{count} صور – عند {next} تصبح عارفًا")
-t("UI_MASTERY_LINE", "{stage} · {count} Fotos, nächste Stufe bei {next}", "{stage} · {count} photos, next stage at {next}", "{stage} · {count} صور، المرحلة التالية عند {next}")
-t("UI_MASTERY_MAX", "{stage} · {count} Fotos", "{stage} · {count} photos", "{stage} · {count} صور")
-t("UI_SPECIES_SHORT", "{species} Arten", "{species} species", "{species} أنواع")
+tz("UI_MASTERY_NONE",
+   {"one": "Ein Foto – ab {next} bist du Kenner", "two": "Zwei Fotos – ab {next} bist du Kenner",
+    "other": "{count} Fotos – ab {next} bist du Kenner"},
+   {"one": "One photo – at {next} you become a connoisseur", "two": "Two photos – at {next} you become a connoisseur",
+    "other": "{count} photos – at {next} you become a connoisseur"},
+   {"one": "صورة واحدة – عند {next} تصبح عارفًا", "two": "صورتان – عند {next} تصبح عارفًا",
+    "zero": "{count} صور – عند {next} تصبح عارفًا", "few": "{count} صور – عند {next} تصبح عارفًا",
+    "other": "{count} صورة – عند {next} تصبح عارفًا"})
+tz("UI_MASTERY_LINE",
+   {"other": "{stage} · {count} Fotos, nächste Stufe bei {next}"},
+   {"other": "{stage} · {count} photos, next stage at {next}"},
+   {"few": "{stage} · {count} صور، المرحلة التالية عند {next}", "other": "{stage} · {count} صورة، المرحلة التالية عند {next}"})
+tz("UI_MASTERY_MAX", {"other": "{stage} · {count} Fotos"}, {"other": "{stage} · {count} photos"},
+   {"few": "{stage} · {count} صور", "other": "{stage} · {count} صورة"})
+tz("UI_SPECIES_SHORT", {"one": "Eine Art", "two": "Zwei Arten", "other": "{species} Arten"},
+   {"one": "One species", "two": "Two species", "other": "{species} species"},
+   {"one": "نوع واحد", "two": "نوعان", "zero": "{species} أنواع", "few": "{species} أنواع",
+    "many": "{species} نوعًا", "other": "{species} نوع"})
 t("UI_AQUARIUM_EMPTY", "Dein Riff ist noch leer – fotografiere Fische, dann ziehen sie hier ein!",
   "Your reef is still empty – photograph fish and they will move in here!",
   "شعابك ما زالت فارغة – صوّر الأسماك لتنتقل إلى هنا!")

@@ -55,11 +55,13 @@ int Meisterschaft::naechste(std::string_view rarity, int photo_count) {
 std::string Meisterschaft::zeile(std::string_view rarity, int photo_count) {
     const int st = stufe(rarity, photo_count);
     if (st == 0)
-        return engine::tr("UI_MASTERY_NONE", {{"count", photo_count}, {"next", stufen(rarity)[0]}});
+        return engine::tr_count("UI_MASTERY_NONE", photo_count,
+                                {{"count", photo_count}, {"next", stufen(rarity)[0]}});
     if (st >= 4)
-        return engine::tr("UI_MASTERY_MAX", {{"stage", name(st)}, {"count", photo_count}});
-    return engine::tr(
-        "UI_MASTERY_LINE",
+        return engine::tr_count("UI_MASTERY_MAX", photo_count,
+                                {{"stage", name(st)}, {"count", photo_count}});
+    return engine::tr_count(
+        "UI_MASTERY_LINE", photo_count,
         {{"stage", name(st)}, {"count", photo_count}, {"next", naechste(rarity, photo_count)}});
 }
 

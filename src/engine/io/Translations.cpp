@@ -159,6 +159,29 @@ bool Translations::has_translation(std::string_view key) const {
     return catalog_.count(std::string(key)) > 0;
 }
 
+std::string_view Translations::plural_form(std::string_view locale, std::int64_t n) {
+    if (language_of(locale) == "ar") {
+        const std::int64_t rest = (n < 0 ? -n : n) % 100;
+        if (n == 0)
+            return "zero";
+        if (n == 1)
+            return "one";
+        if (n == 2)
+            return "two";
+        if (rest >= 3 && rest <= 10)
+            return "few";
+        return rest >= 11 ? "many" : "other";
+    }
+    return n == 1 ? "one" : "other";
+}
+
+std::string Translations::tr_count(std::string_view key, std::int64_t n, const Fill& fill) const {
+    std::string own(key);
+    own += '_';
+    own += plural_form(locale_, n);
+    return tr(has_translation(own) ? std::string_view(own) : key, fill);
+}
+
 std::string Translations::format(std::string_view pattern, const Fill& fill) {
     std::string out;
     out.reserve(pattern.size());
@@ -290,6 +313,11 @@ std::string tr(std::string_view key) {
 std::string tr(std::string_view key, const Translations::Fill& fill) {
     const auto* t = Translations::active();
     return Translations::format(t ? t->tr(key) : std::string(key), fill);
+}
+
+std::string tr_count(std::string_view key, std::int64_t n, const Translations::Fill& fill) {
+    const auto* t = Translations::active();
+    return t ? t->tr_count(key, n, fill) : Translations::format(key, fill);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // The game owns one instance and registers it with set_active(); tests make
 // their own. A key without a translation shows as the key itself.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,6 +47,14 @@ public:
     std::string tr(std::string_view key, const Fill& fill) const;
     bool has_translation(std::string_view key) const;
 
+    // The plural form of a count in a locale's language, named as the key
+    // suffixes name it: "zero", "one", "two", "few", "many" or "other".
+    // Arabic has all six; German, English and the rest "one" and "other".
+    static std::string_view plural_form(std::string_view locale, std::int64_t n);
+    // The text of `key` + "_" + the form of `n` where the locale has one,
+    // else of `key`, filled from `fill`.
+    std::string tr_count(std::string_view key, std::int64_t n, const Fill& fill) const;
+
     // Fills {name} from `fill` in one pass: a filled-in value is never
     // searched again, and a placeholder without a value stays as written.
     static std::string format(std::string_view pattern, const Fill& fill);
@@ -69,5 +78,6 @@ private:
 // Shorthands over the active instance; the key itself when none is set.
 std::string tr(std::string_view key);
 std::string tr(std::string_view key, const Translations::Fill& fill);
+std::string tr_count(std::string_view key, std::int64_t n, const Translations::Fill& fill);
 
 }  // namespace engine

@@ -547,7 +547,7 @@ void DiveScene::_foto_karte(const Value& result) {
         zeilen.front() += "   " + engine::tr("UI_NEW_TAG") + "!";
     const std::int64_t arten = engine::as_int(member(result, "distinct_species"));
     if (arten > 1)
-        zeilen.push_back(engine::tr("UI_SPECIES_IN_SHOT", {{"count", arten}}));
+        zeilen.push_back(engine::tr_count("UI_SPECIES_IN_SHOT", arten, {{"count", arten}}));
     hud_->show_karte(titel, zeilen, PhotoGrade::color(grade));
 }
 

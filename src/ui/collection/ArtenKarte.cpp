@@ -177,9 +177,9 @@ std::string ArtenKarte::status(const FishSpecies& art, const std::string& zustan
         const Value eintrag = gs ? gs->codex_entry(art.id) : Value::object();
         const std::string note = engine::as_text(engine::member(eintrag, "best_grade"), "keine");
         f = PhotoGrade::color(note);
-        return engine::tr("UI_PHOTO_COUNT",
-                          {{"grade", PhotoGrade::label(note)},
-                           {"count", engine::as_int(engine::member(eintrag, "photo_count"), 0)}});
+        const std::int64_t fotos = engine::as_int(engine::member(eintrag, "photo_count"), 0);
+        return engine::tr_count("UI_PHOTO_COUNT", fotos,
+                                {{"grade", PhotoGrade::label(note)}, {"count", fotos}});
     }
     if (zustand == CodexThumb::GESICHTET) {
         f = farbe_von(art.rarity);

@@ -72,7 +72,8 @@ void RiffAnsicht::zahl_setzen() {
     const auto* save = Registry::get<SaveSystem>();
     const bool leer = !save || engine::as_dict(engine::member(save->data(), "codex")).empty();
     zahl_->set_text(leer ? engine::tr("UI_AQUARIUM_EMPTY")
-                         : engine::tr("UI_SPECIES_SHORT", {{"species", becken_->anzahl_passend}}));
+                         : engine::tr_count("UI_SPECIES_SHORT", becken_->anzahl_passend,
+                                            {{"species", becken_->anzahl_passend}}));
 }
 
 }  // namespace glimmaro

@@ -407,7 +407,8 @@ void TauchErgebnis::auftraege(VBoxContainer& liste) {
     }
     if (const std::int64_t n = zahl_von(record_, "bonus_pakete"); n > 0) {
         zeile(liste,
-              n == 1 ? engine::tr("UI_PASS_BONUS_1") : engine::tr("UI_PASS_BONUS", {{"anzahl", n}}),
+              n == 1 ? engine::tr("UI_PASS_BONUS_1")
+                     : engine::tr_count("UI_PASS_BONUS", n, {{"anzahl", n}}),
               UiTheme::BRASS, groesse);
         const auto* remote = Registry::get<RemoteValues>();
         const std::int64_t je_paket =
@@ -478,7 +479,8 @@ void TauchErgebnis::foto_panel_bauen(VBoxContainer& liste, const Value& foto, in
         char bonus[32];
         std::snprintf(bonus, sizeof bonus, "%.2f",
                       engine::as_real(engine::member(foto, "bonus"), 1.0));
-        kopf += engine::tr("UI_PHOTO_ROW_BONUS", {{"species", arten}, {"bonus", bonus}});
+        kopf +=
+            engine::tr_count("UI_PHOTO_ROW_BONUS", arten, {{"species", arten}, {"bonus", bonus}});
     }
     zeile(*inhalt, kopf, UiTheme::FOAM, 24)->set_name("kopf");
 

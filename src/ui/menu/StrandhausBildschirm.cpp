@@ -601,7 +601,9 @@ void StrandhausBildschirm::_bau_fenster(const Value& bereich) {
         text->set_horizontal_alignment(engine::HAlign::Center);
         return;
     }
-    auto* pfeil = reihe->add_child(UiTheme::body("\xE2\x86\x92", UiTheme::MUTED, 48));  // →
+    // From the stage now to the next one, in the reading direction.
+    auto* pfeil = reihe->add_child(
+        UiTheme::body(UiTheme::rtl() ? "\xE2\x86\x90" : "\xE2\x86\x92", UiTheme::MUTED, 48));
     pfeil->set_size_flags_vertical(engine::SizeFlags::ShrinkCenter);
     stufe_zeigen(s + 1, true);
 

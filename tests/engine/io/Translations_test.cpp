@@ -137,6 +137,37 @@ TEST(Translations, ActiveInstanceServesTheShorthands) {
     Translations::set_active(nullptr);
 }
 
+TEST(Translations, ACountPicksItsPluralFormWhereTheLocaleHasOne) {
+    struct Fall {
+        std::int64_t n;
+        const char* ar;
+        const char* de;
+    };
+    for (const Fall& f :
+         {Fall{0, "zero", "other"}, Fall{1, "one", "one"}, Fall{2, "two", "other"},
+          Fall{3, "few", "other"}, Fall{10, "few", "other"}, Fall{11, "many", "other"},
+          Fall{99, "many", "other"}, Fall{100, "other", "other"}, Fall{102, "other", "other"},
+          Fall{103, "few", "other"}, Fall{111, "many", "other"}}) {
+        EXPECT_EQ(Translations::plural_form("ar_EG", f.n), f.ar) << f.n;
+        EXPECT_EQ(Translations::plural_form("de", f.n), f.de) << f.n;
+    }
+
+    glimmaro::test::TempDir dir;
+    ASSERT_TRUE(engine::write_text_atomic(dir.path() / "ar.po",
+                                          "msgid \"FOTOS\"\nmsgstr \"{n} صورة\"\n\n"
+                                          "msgid \"FOTOS_two\"\nmsgstr \"صورتان\"\n\n"
+                                          "msgid \"FOTOS_few\"\nmsgstr \"{n} صور\"\n"));
+    Translations t(dir.path());
+    ASSERT_TRUE(t.set_locale("ar"));
+    EXPECT_EQ(t.tr_count("FOTOS", 2, {{"n", 2}}), "صورتان");
+    EXPECT_EQ(t.tr_count("FOTOS", 7, {{"n", 7}}), "7 صور");
+    // A form without its own text takes the key's.
+    EXPECT_EQ(t.tr_count("FOTOS", 12, {{"n", 12}}), "12 صورة");
+    EXPECT_EQ(t.tr_count("FEHLT", 2, {}), "FEHLT");
+    Translations::set_active(nullptr);
+    EXPECT_EQ(engine::tr_count("FOTOS", 2, {{"n", 2}}), "FOTOS");
+}
+
 TEST(Translations, PackagedFilesReadCleanly) {
     const auto folder = glimmaro::test::source_dir() / "translations";
     const auto files = engine::list_files(folder);
