@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <vector>
 
 #include "content/ContentDB.h"
@@ -184,12 +185,7 @@ Value erreicht_mit_id(const Value& records, const std::string& id) {
     return nullptr;
 }
 
-}  // namespace
-
-Value Erfolge::alle() {
-    const auto* db = content();
-    const auto pfad = db != nullptr ? db->content_dir() / "achievements.json"
-                                    : engine::packaged_path("content/achievements.json");
+Value lesen(const std::filesystem::path& pfad) {
     const auto text = engine::read_text_limited(pfad, MAX_DATEI);
     if (!text)
         return Value::array();
@@ -203,6 +199,24 @@ Value Erfolge::alle() {
         if (r.is_object())
             out.push_back(std::move(r));
     return out;
+}
+
+}  // namespace
+
+const Value& Erfolge::alle() {
+    // Read once per load of the content (a load number no other load had).
+    static std::uint64_t von_ladung = 0;
+    static bool gelesen = false;
+    static Value records = Value::array();
+    const auto* db = content();
+    const std::uint64_t ladung = db != nullptr ? db->ladung() : 0;
+    if (!gelesen || ladung != von_ladung) {
+        gelesen = true;
+        von_ladung = ladung;
+        records = lesen(db != nullptr ? db->content_dir() / "achievements.json"
+                                      : engine::packaged_path("content/achievements.json"));
+    }
+    return records;
 }
 
 Value Erfolge::stand(const Value& abzeichen) {
@@ -257,7 +271,7 @@ bool Erfolge::erreicht(const Value& abzeichen) {
 }
 
 std::int64_t Erfolge::anzahl_erreicht() {
-    const Value records = alle();
+    const Value& records = alle();
     return std::count_if(records.begin(), records.end(),
                          [](const Value& a) { return erreicht(a); });
 }
@@ -403,7 +417,7 @@ std::string Erfolge::bild(const Value& abzeichen) {
 }
 
 Value Erfolge::lieblinge() {
-    const Value records = alle();
+    const Value& records = alle();
     Value out = Value::array();
     for (const auto& id : liebling_ids()) {
         Value a = erreicht_mit_id(records, as_text(id));
@@ -415,7 +429,7 @@ Value Erfolge::lieblinge() {
 
 Value Erfolge::sandbank() {
     Value out = lieblinge();
-    const Value records = alle();
+    const Value& records = alle();
     const Value gefeiert = gefeiert_liste();
     for (auto it = gefeiert.rbegin(); it != gefeiert.rend() && std::ssize(out) < LIEBLINGE; ++it) {
         const std::string id = as_text(*it);
@@ -444,7 +458,7 @@ bool Erfolge::liebling_umschalten(const Value& abzeichen) {
     }
     if (!erreicht(abzeichen))
         return false;
-    const Value records = alle();
+    const Value& records = alle();
     Value behalten = Value::array();
     for (const auto& v : liste)
         if (erreicht_mit_id(records, as_text(v)).is_object())

@@ -19,9 +19,9 @@ public:
     static constexpr const char* LIEBLINGS_KEY = "lieblingsabzeichen";
     static constexpr int LIEBLINGE = 3;
 
-    // The records in file order; a missing file or one without a JSON array
-    // gives none.
-    static engine::Value alle();
+    // The records in file order, read once per content folder; a missing
+    // file or one without a JSON array gives none.
+    static const engine::Value& alle();
 
     // {"jetzt", "ziel" >= 1}.
     static engine::Value stand(const engine::Value& abzeichen);

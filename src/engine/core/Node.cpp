@@ -268,10 +268,12 @@ std::shared_ptr<Tween> Node::create_tween() {
 
 void Node::propagate_enter(SceneTree* tree) {
     tree_ = tree;
+    entering_ = true;
     tree->register_node(this);
     enter_tree();
     tree_entered.emit();
     if (tree_ == nullptr) {
+        entering_ = false;
         return;  // removed again from inside its own enter callback
     }
     tree->node_added.emit(this);
@@ -280,6 +282,10 @@ void Node::propagate_enter(SceneTree* tree) {
         if (c->parent_ == this && tree_ != nullptr && c->tree_ == nullptr) {
             c->propagate_enter(tree);
         }
+    }
+    entering_ = false;
+    if (tree_ != nullptr) {
+        post_enter_tree();
     }
     if (queued_for_deletion_ && tree_ != nullptr) {
         tree_->queue_delete(this);
@@ -303,6 +309,7 @@ void Node::propagate_exit() {
     if (tree == nullptr) {
         return;
     }
+    exiting_ = true;
     tree_exiting.emit();
     tree->node_removed.emit(this);
     std::vector<Node*> snapshot = children();
@@ -315,6 +322,7 @@ void Node::propagate_exit() {
     exit_tree();
     tree->unregister_node(this);
     tree_ = nullptr;
+    exiting_ = false;
 }
 
 }  // namespace engine

@@ -105,6 +105,9 @@ public:
     // --- tree -----------------------------------------------------------
     bool is_inside_tree() const { return tree_ != nullptr; }
     SceneTree* get_tree() const { return tree_; }
+    // While this node's subtree is being added to / taken from the tree.
+    bool is_entering_tree() const { return entering_; }
+    bool is_exiting_tree() const { return exiting_; }
     bool is_ready() const { return ready_done_; }
     // Frees this node (and its subtree) at the end of the frame. Safe from
     // inside the node's own callbacks and signals; repeated calls are harmless.
@@ -126,6 +129,9 @@ protected:
     virtual void parent_changed() {}
     // Parent first, then children.
     virtual void enter_tree() {}
+    // Children first, then the parent: the whole subtree is inside the tree
+    // (before `ready`).
+    virtual void post_enter_tree() {}
     // Once, the first time the node enters a tree, after its children are ready.
     virtual void ready() {}
     // Children first, then the parent; the node is still inside the tree.
@@ -160,6 +166,8 @@ private:
     bool physics_enabled_ = true;
     bool ready_done_ = false;
     bool queued_for_deletion_ = false;
+    bool entering_ = false;
+    bool exiting_ = false;
 };
 
 }  // namespace engine

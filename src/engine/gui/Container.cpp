@@ -6,6 +6,14 @@
 
 namespace engine {
 
+Container::Container() {
+    is_container_ = true;
+}
+
+Container::Container(std::string name) : Control(std::move(name)) {
+    is_container_ = true;
+}
+
 void Container::queue_sort() {
     if (!is_inside_tree() || sort_pending_) {
         return;
@@ -65,9 +73,12 @@ void Container::child_minimum_changed() {
 
 std::vector<Control*> Container::sortable_children() const {
     std::vector<Control*> out;
-    for (Node* child : children()) {
-        auto* c = dynamic_cast<Control*>(child);
-        if (c != nullptr && c->is_visible()) {
+    const int count = child_count();
+    out.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        // A child on its way out is measured and placed no more.
+        auto* c = dynamic_cast<Control*>(child(i));
+        if (c != nullptr && c->is_visible() && !c->is_exiting_tree()) {
             out.push_back(c);
         }
     }

@@ -11,7 +11,8 @@ namespace engine {
 // asked for it; `sort_now` runs it at once.
 class Container : public Control {
 public:
-    using Control::Control;
+    Container();
+    explicit Container(std::string name);
 
     void queue_sort();
     void sort_now();

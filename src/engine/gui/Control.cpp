@@ -90,7 +90,7 @@ Control::~Control() = default;
 
 void Control::visibility_toggled() {
     // Containers leave hidden children out, so their minimum changes too.
-    if (auto* container = dynamic_cast<Container*>(parent_control())) {
+    if (auto* container = parent_container()) {
         container->child_minimum_changed();
     }
     if (!is_visible()) {
@@ -329,7 +329,7 @@ void Control::update_minimum_size() {
 
 void Control::minimum_changed_upward() {
     minimum_size_changed.emit();
-    if (auto* container = dynamic_cast<Container*>(parent_control())) {
+    if (auto* container = parent_container()) {
         container->child_minimum_changed();
     } else {
         update_layout();
@@ -344,7 +344,7 @@ void Control::set_size_flags_horizontal(int flags) {
     }
     h_flags_ = flags;
     size_flags_changed.emit();
-    if (auto* container = dynamic_cast<Container*>(parent_control())) {
+    if (auto* container = parent_container()) {
         container->queue_sort();
     }
 }
@@ -355,7 +355,7 @@ void Control::set_size_flags_vertical(int flags) {
     }
     v_flags_ = flags;
     size_flags_changed.emit();
-    if (auto* container = dynamic_cast<Container*>(parent_control())) {
+    if (auto* container = parent_container()) {
         container->queue_sort();
     }
 }
@@ -363,7 +363,7 @@ void Control::set_size_flags_vertical(int flags) {
 void Control::set_stretch_ratio(double ratio) {
     stretch_ratio_ = ratio;
     size_flags_changed.emit();
-    if (auto* container = dynamic_cast<Container*>(parent_control())) {
+    if (auto* container = parent_container()) {
         container->queue_sort();
     }
 }
@@ -456,12 +456,12 @@ void Control::propagate_theme_changed() {
             c->propagate_theme_changed();
         }
     }
-    if (auto* container = dynamic_cast<Container*>(this)) {
-        container->queue_sort();
+    if (is_container_) {
+        static_cast<Container*>(this)->queue_sort();
     }
     minimum_size_changed.emit();
     // A new font or box may change the minimum; a container parent re-sorts anyway.
-    if (is_inside_tree() && dynamic_cast<Container*>(parent_control()) == nullptr) {
+    if (is_inside_tree() && parent_container() == nullptr) {
         update_layout();
     }
 }
@@ -505,8 +505,8 @@ namespace {
 // The themes that serve `control`, nearest first.
 template <class Fn>
 auto search_themes(const Control& control, Fn&& fn) -> decltype(fn(std::declval<const Theme&>())) {
-    for (const Node* n = &control; n != nullptr; n = n->parent()) {
-        if (const auto* c = dynamic_cast<const Control*>(n); c && c->theme()) {
+    for (const Control* c = &control; c != nullptr; c = c->control_above()) {
+        if (c->theme()) {
             if (auto found = fn(*c->theme())) {
                 return found;
             }
@@ -579,8 +579,27 @@ Gui* Control::gui() const {
     return Gui::of(this);
 }
 
-Control* Control::parent_control() const {
-    return dynamic_cast<Control*>(parent());
+Container* Control::parent_container() const {
+    return parent_control_ && parent_control_->is_container_
+               ? static_cast<Container*>(parent_control_)
+               : nullptr;
+}
+
+const Control* Control::control_above() const {
+    if (parent_control_) {
+        return parent_control_;
+    }
+    for (const Node* n = parent(); n != nullptr; n = n->parent()) {
+        if (const auto* c = dynamic_cast<const Control*>(n)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+void Control::parent_changed() {
+    CanvasItem::parent_changed();
+    parent_control_ = dynamic_cast<Control*>(parent());
 }
 
 // --- tree --------------------------------------------------------------------
@@ -589,10 +608,18 @@ void Control::enter_tree() {
     CanvasItem::enter_tree();
     // Looks may come from the new ancestors.
     min_cache_.reset();
-    if (auto* container = dynamic_cast<Container*>(parent_control())) {
-        container->child_minimum_changed();
-    } else {
+}
+
+void Control::post_enter_tree() {
+    CanvasItem::post_enter_tree();
+    // Anything measured while the children were still coming in is stale.
+    min_cache_.reset();
+    auto* container = parent_container();
+    if (container == nullptr) {
         update_layout();
+    } else if (!container->is_entering_tree()) {
+        // A parent that enters with us hears of its whole subtree once, when it is in.
+        container->child_minimum_changed();
     }
 }
 
@@ -600,7 +627,8 @@ void Control::exit_tree() {
     if (Gui* g = gui()) {
         g->control_leaving(this);
     }
-    if (auto* container = dynamic_cast<Container*>(parent_control())) {
+    // A parent that leaves with us needs no news.
+    if (auto* container = parent_container(); container && !container->is_exiting_tree()) {
         container->child_minimum_changed();
     }
 }

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Container;
 class Font;
 class Gui;
 class InputEvent;
@@ -128,7 +129,8 @@ public:
     void set_custom_minimum_size(Vec2 size);
     // What the control's content needs (its own rule), without the custom size.
     virtual Vec2 minimum_size() const { return {}; }
-    // The larger of the custom and the content minimum on each axis.
+    // The larger of the custom and the content minimum on each axis. Kept
+    // inside the tree until `update_minimum_size`, a theme change or a move.
     Vec2 combined_minimum_size() const;
     // To be called when what `minimum_size` answers has changed.
     void update_minimum_size();
@@ -215,7 +217,9 @@ public:
     void fit_rect(const Rect2& rect);
     // Lays this control out again from its anchors and offsets.
     void update_layout();
-    Control* parent_control() const;
+    Control* parent_control() const { return parent_control_; }
+    // The nearest control above, past nodes that are no controls.
+    const Control* control_above() const;
 
 protected:
     friend class Gui;
@@ -238,7 +242,9 @@ protected:
     virtual void theme_changed() {}
 
     void enter_tree() override;
+    void post_enter_tree() override;
     void exit_tree() override;
+    void parent_changed() override;
 
     bool hovered() const { return hovered_; }
 
@@ -251,6 +257,7 @@ private:
         return type_variation_.empty() ? theme_type() : type_variation_;
     }
     void minimum_changed_upward();
+    Container* parent_container() const;
 
     double anchors_[4] = {0, 0, 0, 0};
     double offsets_[4] = {0, 0, 0, 0};
@@ -278,6 +285,8 @@ private:
     std::map<std::string, std::shared_ptr<Font>> font_overrides_;
     std::map<std::string, int> font_size_overrides_;
     std::map<std::string, int> constant_overrides_;
+    Control* parent_control_ = nullptr;
+    bool is_container_ = false;
     bool hovered_ = false;
     bool in_layout_ = false;
     bool accepted_ = false;

@@ -59,9 +59,26 @@ void Label::set_max_lines_visible(int lines) {
 }
 
 void Label::invalidate() {
-    layout_.reset();
+    forget_text();
     queue_redraw();
     update_minimum_size();
+}
+
+void Label::forget_text() {
+    layout_.reset();
+    font_.reset();
+    measured_.reset();
+}
+
+void Label::enter_tree() {
+    Control::enter_tree();
+    // The font and the direction come from the new ancestors.
+    forget_text();
+}
+
+void Label::exit_tree() {
+    Control::exit_tree();
+    forget_text();
 }
 
 LayoutOptions Label::options(float width) const {
@@ -88,14 +105,25 @@ LayoutOptions Label::options(float width) const {
     return o;
 }
 
+std::shared_ptr<Font> Label::font() const {
+    // Out of the tree the looks may change unseen, so nothing is kept there.
+    if (!is_inside_tree()) {
+        return theme_font();
+    }
+    if (!font_) {
+        font_ = theme_font();
+    }
+    return *font_;
+}
+
 const TextLayout* Label::layout() const {
-    const auto font = theme_font();
-    if (!font) {
+    const auto f = font();
+    if (!f) {
         return nullptr;
     }
     const float width = static_cast<float>(size().x);
-    if (!layout_ || layout_width_ != width) {
-        layout_ = font->layout(text_, options(width));
+    if (!layout_ || layout_width_ != width || !is_inside_tree()) {
+        layout_ = f->layout(text_, options(width));
         layout_width_ = width;
     }
     return &*layout_;
@@ -112,7 +140,17 @@ bool Label::is_truncated() const {
 }
 
 Vec2 Label::minimum_size() const {
-    const auto font = theme_font();
+    // A wrapped text is measured again only at another width.
+    const double width = wrap_ ? size().x : 0.0;
+    if (!measured_ || measured_width_ != width || !is_inside_tree()) {
+        measured_ = measure();
+        measured_width_ = width;
+    }
+    return *measured_;
+}
+
+Vec2 Label::measure() const {
+    const auto font = this->font();
     if (!font) {
         return {};
     }
@@ -122,8 +160,8 @@ Vec2 Label::minimum_size() const {
         if (size().x <= 0) {
             return {0, font->metrics(o.size).line_height};
         }
-        const TextMeasure m = font->measure(text_, o);
-        return {0, std::ceil(m.height)};
+        // The same options as the drawn text: its layout serves both.
+        return {0, std::ceil(layout()->height)};
     }
     LayoutOptions plain = o;
     plain.max_width = 0;
@@ -136,8 +174,8 @@ Vec2 Label::minimum_size() const {
 
 void Label::size_changed() {
     Control::size_changed();
-    layout_.reset();
-    if (wrap_) {
+    if (wrap_ && size().x != told_width_) {
+        told_width_ = size().x;
         update_minimum_size();
     }
 }

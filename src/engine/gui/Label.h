@@ -16,6 +16,8 @@ namespace engine {
 // Without wrapping it is as wide as its text; with wrapping (at words, and
 // inside a word too long for a line) it takes the width it is given and is
 // as high as its lines. Ellipsis cuts what does not fit with "…".
+// Inside the tree the font, the measured size and the laid-out text are kept
+// until the text, a setting, the looks or (when wrapping) the width change.
 class Label : public Control {
 public:
     explicit Label(std::string text = {}, std::string name = {});
@@ -50,11 +52,17 @@ protected:
     void draw(DrawList& list) override;
     void size_changed() override;
     void theme_changed() override { invalidate(); }
+    void enter_tree() override;
+    void exit_tree() override;
 
 private:
     LayoutOptions options(float width) const;
+    std::shared_ptr<Font> font() const;
     const TextLayout* layout() const;
+    Vec2 measure() const;
     void invalidate();
+    // Drops what was kept, without telling anyone.
+    void forget_text();
 
     std::string text_;
     HAlign h_align_ = HAlign::Left;
@@ -67,6 +75,11 @@ private:
     Vec2 shadow_offset_{1, 1};
     mutable std::optional<TextLayout> layout_;
     mutable float layout_width_ = -1;
+    mutable std::optional<std::shared_ptr<Font>> font_;
+    mutable std::optional<Vec2> measured_;
+    mutable double measured_width_ = -1;
+    // The width the parent last heard about; a wrapped label's minimum follows it.
+    double told_width_ = -1;
 };
 
 }  // namespace engine

@@ -261,6 +261,7 @@ AtlasGlyph Font::glyph(int size, int outline, int face_index, std::uint32_t glyp
 }
 
 TextLayout Font::build(std::string_view text, const LayoutOptions& options, bool rasterise) {
+    ++texts_built_;
     const int size = clamp_size(options.size);
     const int outline = std::max(0, options.outline);
     const float max_width = std::max(0.0f, options.max_width);

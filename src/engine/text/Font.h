@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -77,6 +78,10 @@ public:
     // shows them finds them in the atlas.
     void prepare(std::string_view text, int size, int outline = 0);
 
+    // How many texts were shaped and laid out so far (measured or for
+    // drawing): what the interface's kept measures are judged by.
+    std::uint64_t texts_built() const { return texts_built_; }
+
     // The atlas of one size; `outline` > 0 is the outlined variant.
     GlyphAtlas& atlas(int size, int outline = 0);
     // The glyph in the atlas of that size and outline, rasterised on first use.
@@ -91,6 +96,7 @@ private:
     FT_LibraryRec_* library_ = nullptr;
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::map<std::pair<int, int>, std::unique_ptr<GlyphAtlas>> atlases_;
+    std::uint64_t texts_built_ = 0;
 };
 
 }  // namespace engine

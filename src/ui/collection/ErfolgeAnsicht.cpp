@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "content/ContentDB.h"
@@ -86,8 +85,6 @@ void ErfolgeAnsicht::enter_tree() {
     if (gebaut_)
         return;
     gebaut_ = true;
-    // The file is read once; the header and every rebuild use this list.
-    alle_ = Erfolge::alle();
     kopf();
     auto* rolle = add_child<TouchRolle>("rolle");
     rolle->set_size_flags_vertical(engine::SizeFlags::ExpandFill);
@@ -99,7 +96,7 @@ void ErfolgeAnsicht::kopf() {
     auto* zeile = add_child<engine::HBoxContainer>("kopf");
     zeile->set_separation(18);
     zeile->set_mouse_filter(engine::MouseFilter::Ignore);
-    const auto& liste = engine::as_list(alle_);
+    const auto& liste = engine::as_list(Erfolge::alle());
     const auto erreicht = std::count_if(liste.begin(), liste.end(),
                                         [](const Value& b) { return Erfolge::erreicht(b); });
     auto* zahl = zeile->add_child(UiTheme::body(
@@ -131,24 +128,11 @@ void ErfolgeAnsicht::liste_bauen() {
     const Anteil teil = [](const Value& b) { return anteil(b); };
     const auto* db = Registry::get<ContentDB>();
     const std::vector<std::string> biome = db ? db->biomes_in_order() : std::vector<std::string>{};
-    // The same split as Erfolge::allgemein and Erfolge::vom_biom, over the list read once.
-    Value allgemein = Value::array();
-    std::map<std::string, Value> vom_biom;
-    for (const Value& b : engine::as_list(alle_)) {
-        if (!Erfolge::ist_biom(b))
-            allgemein.push_back(b);
-        const std::string biom = engine::as_text(engine::member(b, "biom"));
-        if (!biom.empty())
-            vom_biom[biom].push_back(b);
-    }
-    const auto vom = [&vom_biom](const std::string& biom) {
-        const auto it = vom_biom.find(biom);
-        return it == vom_biom.end() ? Value::array() : it->second;
-    };
+    const Value allgemein = Erfolge::allgemein();
     if (filter_ == "fast") {
         Value alle = allgemein;
         for (const std::string& biom : biome) {
-            for (const Value& b : vom(biom))
+            for (const Value& b : Erfolge::vom_biom(biom))
                 alle.push_back(b);
         }
         abschnitt(*abschnitte, engine::tr("UI_BADGE_FILTER_FAST"),
@@ -159,7 +143,8 @@ void ErfolgeAnsicht::liste_bauen() {
         for (const std::string& biom : biome) {
             const std::string key = engine::as_text(engine::member(db->biome(biom), "name_key"));
             abschnitt(*abschnitte, key.empty() ? biom : engine::tr(key),
-                      gefiltert(vom(biom), filter_, erreicht, teil), BIOM_SPALTEN, false);
+                      gefiltert(Erfolge::vom_biom(biom), filter_, erreicht, teil), BIOM_SPALTEN,
+                      false);
         }
     }
 

@@ -93,7 +93,6 @@ private:
     std::string filter_ = FILTER[0];
     Werkzeuge werkzeuge_;
     engine::ObjectRef<engine::Button> knopf_;
-    engine::Value alle_ = engine::Value::array();
     engine::ObjectRef<TouchRolle> rolle_;
     engine::ObjectRef<engine::Control> abschnitte_;
     std::vector<engine::ObjectRef<ErfolgKachel>> kacheln_;

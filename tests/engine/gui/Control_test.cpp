@@ -1,6 +1,9 @@
 #include "engine/gui/Control.h"
 
+#include <memory>
+
 #include "GuiFixture.h"
+#include "engine/gui/BoxContainer.h"
 #include "engine/gui/Theme.h"
 
 namespace engine {
@@ -99,6 +102,32 @@ TEST_F(ControlTest, CombinedMinimumIsTheLargerOfCustomAndContent) {
     c->update_minimum_size();
     c->set_custom_minimum_size({100, 20});
     EXPECT_EQ(c->combined_minimum_size(), Vec2(100, 80));
+}
+
+TEST_F(ControlTest, ASubtreeTellsItsAncestorsOnceWhenItComesAndGoes) {
+    auto* outer = add<VBoxContainer>();
+    auto* inner = outer->add_child<VBoxContainer>();
+    settle();
+    int heard = 0;
+    outer->minimum_size_changed.connect(outer, [&] { ++heard; });
+    auto row = std::make_unique<HBoxContainer>();
+    for (int i = 0; i < 5; ++i) {
+        auto* cell = row->add_child<VBoxContainer>();
+        cell->add_child<Control>()->set_custom_minimum_size({10, 10.0 + i});
+    }
+    HBoxContainer* added = inner->add_child(std::move(row));
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(outer->combined_minimum_size(), Vec2(5 * 10 + 4 * 4, 14));
+    settle();
+    EXPECT_EQ(outer->size(), Vec2(66, 14));
+
+    heard = 0;
+    inner->remove_child(added);
+    EXPECT_EQ(heard, 1);
+    // What is measured while it leaves no longer counts the leaving child.
+    EXPECT_EQ(outer->combined_minimum_size(), Vec2(0, 0));
+    settle();
+    EXPECT_EQ(outer->size(), Vec2(0, 0));
 }
 
 TEST_F(ControlTest, LayoutDirectionInheritsAndFollowsTheLocale) {

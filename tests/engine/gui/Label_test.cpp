@@ -1,8 +1,12 @@
 #include "engine/gui/Label.h"
 
+#include <functional>
+#include <vector>
+
 #include "GuiFixture.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/gui/RichTextLabel.h"
+#include "engine/gui/Theme.h"
 #include "engine/text/Font.h"
 #include "support/TestPaths.h"
 
@@ -106,6 +110,88 @@ TEST_F(LabelTest, RichTextReadsBracketsAndPictures) {
     EXPECT_GT(para->line_count(), 1);
     EXPECT_EQ(para->size().y, para->content_height());
     EXPECT_EQ(column->size().y, para->size().y);
+}
+
+TEST_F(LabelTest, KeepsItsMeasureAndLayoutWhileNothingChanges) {
+    auto* column = add<VBoxContainer>();
+    auto* label = column->add_child<Label>("Seepferdchen");
+    label->set_font_size(30);
+    settle();
+    label->draw_list();
+    const Vec2 measured = label->combined_minimum_size();
+    const auto built = font->texts_built();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(label->minimum_size(), measured);
+        EXPECT_EQ(label->line_count(), 1);
+        column->update_minimum_size();
+        settle();
+    }
+    label->set_text("Seepferdchen");
+    label->set_font_color({1, 0, 0, 1});
+    label->draw_list();
+    EXPECT_EQ(font->texts_built(), built);
+}
+
+TEST_F(LabelTest, EveryChangeOfWhatItMeasuresReachesItsParent) {
+    std::shared_ptr<Font> other =
+        Font::load(glimmaro::test::data_dir() / "assets" / "fonts" / "BalooBhaijaan2.ttf");
+    ASSERT_TRUE(other);
+    auto larger = std::make_shared<Theme>();
+    larger->set_default_font_size(40);
+    struct Change {
+        const char* what;
+        std::function<void(Label&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"text", [](Label& l) { l.set_text("Ein Seepferdchen"); }},
+        {"font size", [](Label& l) { l.set_font_size(44); }},
+        {"outline",
+         [](Label& l) {
+             l.set_outline(3, {0, 0, 0, 1});
+         }},
+        {"font", [&](Label& l) { l.add_theme_font_override("font", other); }},
+        {"theme above", [&](Label& l) { l.parent_control()->set_theme(larger); }},
+        {"moved under another theme",
+         [&](Label& l) {
+             auto* themed = add<VBoxContainer>();
+             themed->set_theme(larger);
+             themed->add_child(l.parent_control()->remove_child(&l));
+         }},
+    };
+    for (const Change& c : changes) {
+        auto* column = add<VBoxContainer>();
+        auto* label = column->add_child<Label>("Riff");
+        settle();
+        const Vec2 before = label->combined_minimum_size();
+        c.apply(*label);
+        settle();
+        EXPECT_NE(label->combined_minimum_size(), before) << c.what;
+        EXPECT_EQ(label->parent_control()->combined_minimum_size(), label->combined_minimum_size())
+            << c.what;
+        EXPECT_EQ(label->size(), label->combined_minimum_size()) << c.what;
+    }
+}
+
+TEST_F(LabelTest, WrappedTextIsMeasuredAgainOnlyAtAnotherWidth) {
+    auto* column = add<VBoxContainer>();
+    column->set_size({300, 0});
+    auto* label = column->add_child<Label>("Ein Fisch schwimmt durch das Riff und sucht Futter");
+    label->set_autowrap(true);
+    label->set_font_size(24);
+    label->set_size_flags_vertical(SizeFlags::ExpandFill);
+    settle();
+    const double narrow = label->combined_minimum_size().y;
+    EXPECT_EQ(label->size().y, narrow);
+    const auto built = font->texts_built();
+    column->set_size({300, 600});
+    settle();
+    EXPECT_EQ(label->size(), Vec2(300, 600));
+    label->draw_list();
+    EXPECT_EQ(font->texts_built(), built);
+    column->set_size({900, 0});
+    settle();
+    EXPECT_LT(label->combined_minimum_size().y, narrow);
+    EXPECT_EQ(column->combined_minimum_size().y, label->combined_minimum_size().y);
 }
 
 }  // namespace
