@@ -205,6 +205,10 @@ engine::Color Fish::light_colour() const {
     return {0.6f, 0.95f, 1.0f, 1.0f};
 }
 
+std::shared_ptr<engine::Texture> Fish::sprite_texture(const FishSpecies& species) {
+    return ScenePictures::texture(species.sprite_path.stem().string());
+}
+
 void Fish::update_picture() {
     if (!species->hat_bild()) {
         return;
@@ -217,7 +221,7 @@ void Fish::update_picture() {
                 picture->textur = engine::Texture::from_image(*small);
             }
         } else {
-            picture->textur = ScenePictures::texture(species->sprite_path.stem().string());
+            picture->textur = sprite_texture(*species);
         }
         picture->set_schwimmart(species->schwimmart);
         picture_ = add_child(std::move(picture));

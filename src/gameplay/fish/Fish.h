@@ -14,7 +14,8 @@
 
 namespace engine {
 class Area2D;
-}
+class Texture;
+}  // namespace engine
 
 namespace glimmaro {
 
@@ -39,6 +40,9 @@ public:
 
     // The least share of its width a picture keeps while the fish turns.
     static double mindestbreite_beim_wenden(const std::string& schwimmart);
+    // The picture a full-size fish of `species` swims with, shared by every
+    // fish of it while one holds it; null without a picture or without GL.
+    static std::shared_ptr<engine::Texture> sprite_texture(const FishSpecies& species);
 
     Fish();
     ~Fish() override;

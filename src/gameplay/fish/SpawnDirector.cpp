@@ -107,7 +107,8 @@ bool SpawnDirector::hold_picture(const std::shared_ptr<const FishSpecies>& speci
     if (!species || !species->hat_bild()) {
         return false;
     }
-    if (auto picture = species->sprite()) {
+    // The texture its fish draw, so a guest swimming in later needs no decode.
+    if (auto picture = Fish::sprite_texture(*species)) {
         held_pictures_.push_back(std::move(picture));
     }
     return true;

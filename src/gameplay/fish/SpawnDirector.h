@@ -22,7 +22,7 @@
 
 namespace engine {
 class Camera2D;
-class Image;
+class Texture;
 }  // namespace engine
 
 namespace glimmaro {
@@ -142,7 +142,7 @@ private:
     std::vector<Resident> residents_;
     double next_exchange_ = 0.0;
     double next_refill_ = 0.0;
-    std::vector<std::shared_ptr<const engine::Image>> held_pictures_;
+    std::vector<std::shared_ptr<engine::Texture>> held_pictures_;
     std::vector<engine::ObjectRef<Fish>> removing_;
     bool phantom_appeared_ = false;
 };

@@ -12,9 +12,11 @@
 #include "engine/image/ImageCodec.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/render/GlTestContext.h"
 #include "gameplay/fish/Fish.h"
 #include "gameplay/fish/HintMarker.h"
 #include "gameplay/world/DiveWorld.h"
+#include "gameplay/world/ScenePictures.h"
 #include "gameplay/world/WorldPreview.h"
 #include "support/TestPaths.h"
 
@@ -220,6 +222,36 @@ TEST(SpawnDirectorInWorld, ResidentsFillThreeLayersAndTheCastIsKept) {
     EXPECT_GE(layers_with_fish, 2);
     // Groups were sent away and refilled: the residents are still there.
     EXPECT_GE(director->alive(), at_start / 2);
+    Registry::clear();
+}
+
+struct SpawnDirectorPictures : engine::test::GlTest {};
+
+TEST_F(SpawnDirectorPictures, EverySpeciesOfTheDiveHasItsTextureReadyUntilTheDirectorGoes) {
+    engine::DataRoots::set_packaged(test::data_dir());
+    ContentDB* db = Registry::set("ContentDB", std::make_unique<ContentDB>());
+    engine::SceneTree tree;
+    WorldPreview* preview = tree.root()->add_child(WorldPreview::create(*db, "korallenriff_1", 11));
+    ASSERT_NE(preview, nullptr);
+    tree.step(engine::SceneTree::kPhysicsStep);
+    auto* director = preview->add_child<SpawnDirector>();
+    director->configure_from(*preview->world(), *preview->camera(), 21);
+    director->begin_dive();
+    // Held by the director, not only by fish already swimming: a guest's
+    // texture is there before it swims in.
+    std::vector<std::weak_ptr<engine::Texture>> held;
+    for (const auto& row : preview->world()->world().spawn_table) {
+        auto species = db->fish(row.fish_id);
+        if (species && species->hat_bild()) {
+            held.push_back(Fish::sprite_texture(*species));
+            EXPECT_FALSE(held.back().expired()) << row.fish_id;
+        }
+    }
+    ASSERT_FALSE(held.empty());
+    tree.root()->remove_child(preview);
+    for (const auto& texture : held) {
+        EXPECT_TRUE(texture.expired());
+    }
     Registry::clear();
 }
 
