@@ -225,7 +225,7 @@ void BestenlisteBildschirm::bauen() {
 }
 
 void BestenlisteBildschirm::hintergrund() {
-    Hintergrund::decken(*this, HINTERGRUND, UiTheme::SURFACE, UiTheme::DEEP);
+    Hintergrund::ueber_verlauf(*this, HINTERGRUND, UiTheme::SURFACE, UiTheme::DEEP);
     auto* schleier = add_child<engine::ColorRect>(kSchleier, "schleier");
     schleier->set_offsets_preset(engine::LayoutPreset::FullRect);
     ignorieren(*schleier);

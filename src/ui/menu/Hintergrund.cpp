@@ -20,4 +20,14 @@ engine::Control* Hintergrund::decken(engine::Control& eltern, const char* bild, 
     return raw;
 }
 
+engine::Control* Hintergrund::ueber_verlauf(engine::Control& eltern, const char* bild,
+                                            engine::Color oben, engine::Color unten) {
+    engine::Control* verlauf = UiTheme::background(eltern, oben, unten);
+    if (!Bilder::gibt_es(bild))
+        return verlauf;
+    engine::Control* gemalt = decken(eltern, bild, oben, unten);
+    eltern.move_child(gemalt, 1);
+    return gemalt;
+}
+
 }  // namespace glimmaro

@@ -65,13 +65,20 @@ void Sandbank::enter_tree() {
     if (gebaut_)
         return;
     gebaut_ = true;
-    bauen();
+    bauen(parent_area().size);
+    // A window of another shape keeps the plinth at the bottom of the screen.
+    resized.connect(this, [this] {
+        if (size() == gebaut_fuer_)
+            return;
+        UiTheme::leeren(*this);
+        bauen(size());
+    });
 }
 
-void Sandbank::bauen() {
+void Sandbank::bauen(Vec2 ansicht) {
+    gebaut_fuer_ = ansicht;
     const auto* safe = Registry::get<SafeArea>();
     const auto r = safe ? safe->rand() : std::array<double, 4>{0, 0, 0, 0};
-    const Vec2 ansicht = parent_area().size;
     const Masse m = masse(ansicht, r[0], r[2], r[3]);
 
     if (Bilder::gibt_es(SOCKEL)) {

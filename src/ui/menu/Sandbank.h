@@ -3,7 +3,8 @@
 // The underwater main menu's sand bank: a plinth at the bottom centre with
 // three places on which the player's favourite badges stand (filled up with
 // the badges celebrated last). A badge opens its detail; an empty place
-// leads to the collection's badges. Built once with the menu.
+// leads to the collection's badges. Built with the menu and again for each
+// new screen size.
 
 #include <functional>
 
@@ -51,10 +52,11 @@ protected:
     void enter_tree() override;
 
 private:
-    void bauen();
+    void bauen(engine::Vec2 ansicht);
     void leerer_platz(engine::Control& knopf, double s);
 
     bool gebaut_ = false;
+    engine::Vec2 gebaut_fuer_;
 };
 
 }  // namespace glimmaro

@@ -7,6 +7,7 @@
 #include "PaketBildschirm.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/ColorRect.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/PanelContainer.h"
 #include "engine/gui/StyleBoxFlat.h"
@@ -278,6 +279,25 @@ TEST_F(BestenlisteTest, SignedOutTheOfferNamesTheServiceAndSignsIn) {
     frame(2);
     EXPECT_EQ(seite->zeilen().size(), 13u);
     EXPECT_TRUE(seite->eigenes()->is_visible());
+}
+
+TEST_F(BestenlisteTest, TheMenuBehindNeverShowsThroughTheBackdrop) {
+    if (IsSkipped())
+        return;
+    starten();
+    leaderboard(false);
+    oeffnen();
+    // A glaring menu behind the page, where the backdrop's picture is clear.
+    auto* rot = screen()->add_child<engine::ColorRect>(engine::Color{1, 0, 0, 1}, "rot");
+    rot->set_offsets_preset(engine::LayoutPreset::FullRect);
+    screen()->move_child(rot, 0);
+    frame();
+    const engine::Image bild = canvas->render_to_image(*tree->root(), 1920, 1080, {0, 0, 0, 1});
+    for (const int y : {40, 300, 600})
+        for (const int x : {12, 1908}) {
+            const engine::Pixel p = bild.get_pixel(x, y);
+            EXPECT_LT(int{p.r}, int{p.b}) << x << "," << y;
+        }
 }
 
 // Answers given straight to the screen, while the service keeps silent.

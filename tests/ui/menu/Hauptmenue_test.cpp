@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HauptmenueFixture.h"
+#include "core/SafeArea.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/ProgressBar.h"
 #include "engine/io/Translations.h"
@@ -11,6 +12,7 @@
 #include "ui/menu/MenuBackdrop.h"
 #include "ui/menu/MenueEroeffnung.h"
 #include "ui/menu/SaisonBildschirm.h"
+#include "ui/menu/Sandbank.h"
 #include "ui/menu/SettingsDialog.h"
 #include "ui/menu/StrandhausBildschirm.h"
 #include "ui/menu/WerftBildschirm.h"
@@ -140,6 +142,28 @@ TEST_F(HauptmenueTest, TheReefAndTheLogoFollowTheWindowAtAnyShape) {
         EXPECT_NEAR(r.size.y, r.size.x / 4, 1e-6);
         EXPECT_NEAR(r.center().x, ansicht.x / 2, 1e-6);
         EXPECT_NEAR(r.center().y, ansicht.y * (0.5 - 0.13), 1e-6);
+    }
+}
+
+TEST_F(HauptmenueTest, TheSandBankStaysAtTheBottomOfAWindowOfAnotherShape) {
+    oeffnen();
+    auto* bank = dynamic_cast<Sandbank*>(menue()->find_child("sandbank", false));
+    ASSERT_NE(bank, nullptr);
+    for (const Vec2 fenster : {Vec2{1080, 1920}, Vec2{2400, 1080}, Vec2{1920, 1080}}) {
+        boot->gui().set_window_size(fenster);
+        frame(2);
+        const Vec2 ansicht = menue()->size();
+        const auto rand = Registry::get<SafeArea>()->rand();
+        const Sandbank::Masse m = Sandbank::masse(ansicht, rand[0], rand[2], rand[3]);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(bank->platz(i), nullptr) << i;
+            const Rect2 r = bank->platz(i)->global_rect();
+            EXPECT_NEAR(r.size.x, m.groesse, 1e-6) << fenster.x << " " << i;
+            EXPECT_NEAR(r.end().y, m.sockel_ecke.y + Sandbank::SOCKEL_STANDHOEHE * m.sockel.y, 1e-6)
+                << fenster.x << " " << i;
+        }
+        EXPECT_NEAR(bank->platz(1)->global_rect().center().x, ansicht.x / 2, 1e-6);
+        EXPECT_GT(bank->platz(0)->global_rect().position.y, ansicht.y / 2);
     }
 }
 
