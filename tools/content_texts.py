@@ -66,6 +66,7 @@ t("UI_FUTTER_TIPP", "Knapp am dritten Stern vorbei? Mit Futter kommen seltene G�
 t("UI_BOOSTER_ACTIVE", "Futter ausgestreut: {faktor}!", "Food scattered: {faktor}!", "نُثر الطعام: {faktor}!")
 
 # --- numbers --------------------------------------------------------------------
+t("UI_LISTE_TRENNER", ", ", ", ", "، ")
 t("UI_TAUSENDER", ".", ",", "٬")
 t("UI_DEZIMAL", ",", ".", "٫")
 t("UI_ZAHL_TSD", "{zahl} Tsd.", "{zahl}K", "{zahl} ألف")
@@ -337,25 +338,48 @@ t("UI_KRONE_GEWONNEN_TEXT", "In der Saison {saison} bist du auf Platz {rang} get
   "You dived to place {rang} in the season {saison}. The crown is yours now!",
   "غصت إلى المركز {rang} في موسم {saison}. التاج لك الآن!")
 t("ERFOLG_KAT_ARTEN", "Artenkenner", "Species expert", "خبير الأنواع")
-t("ERFOLG_KAT_ARTEN_TEXT", "Fotografiere {n} verschiedene Arten.", "Photograph {n} different species.", "صوّر {n} أنواع مختلفة.")
+tz("ERFOLG_KAT_ARTEN_TEXT", {"other": "Fotografiere {n} verschiedene Arten."}, {"other": "Photograph {n} different species."},
+   {"few": "صوّر {n} أنواع مختلفة.", "many": "صوّر {n} نوعًا مختلفًا.", "other": "صوّر {n} نوع مختلف."})
 t("ERFOLG_KAT_FOTOS", "Fotograf", "Photographer", "المصوّر")
 t("ERFOLG_KAT_FOTOS_TEXT", "Mach {n} gelungene Fotos.", "Take {n} good photos.", "التقط {n} صورة ناجحة.")
 t("ERFOLG_KAT_NOTE_GOLD", "Goldene Linse", "Golden lens", "العدسة الذهبية")
-t("ERFOLG_KAT_NOTE_GOLD_TEXT", "Fotografiere {n} Arten mit Gold oder besser.", "Photograph {n} species at gold or better.", "صوّر {n} أنواع بتقييم ذهبي أو أفضل.")
+tz("ERFOLG_KAT_NOTE_GOLD_TEXT", {"other": "Fotografiere {n} Arten mit Gold oder besser."},
+   {"other": "Photograph {n} species at gold or better."},
+   {"few": "صوّر {n} أنواع بتقييم ذهبي أو أفضل.", "many": "صوّر {n} نوعًا بتقييم ذهبي أو أفضل.",
+    "other": "صوّر {n} نوع بتقييم ذهبي أو أفضل."})
 t("ERFOLG_KAT_NOTE_PERFEKT", "Perfektionist", "Perfectionist", "الساعي للكمال")
-t("ERFOLG_KAT_NOTE_PERFEKT_TEXT", "Fotografiere {n} Arten perfekt.", "Photograph {n} species perfectly.", "صوّر {n} أنواع بتقييم مثالي.")
+tz("ERFOLG_KAT_NOTE_PERFEKT_TEXT", {"other": "Fotografiere {n} Arten perfekt."},
+   {"other": "Photograph {n} species perfectly."},
+   {"few": "صوّر {n} أنواع بتقييم مثالي.", "many": "صوّر {n} نوعًا بتقييم مثالي.", "other": "صوّر {n} نوع بتقييم مثالي."})
 t("ERFOLG_KAT_PHANTOME", "Phantomjäger", "Phantom hunter", "صائد الأشباح")
-t("ERFOLG_KAT_PHANTOME_TEXT", "Fotografiere {n} Phantome.", "Photograph {n} phantoms.", "صوّر {n} أشباح.")
+tz("ERFOLG_KAT_PHANTOME_TEXT",
+   {"one": "Fotografiere ein Phantom.", "two": "Fotografiere zwei Phantome.", "other": "Fotografiere {n} Phantome."},
+   {"one": "Photograph a phantom.", "two": "Photograph two phantoms.", "other": "Photograph {n} phantoms."},
+   {"one": "صوّر شبحًا واحدًا.", "two": "صوّر شبحين.", "few": "صوّر {n} أشباح.", "many": "صوّر {n} شبحًا.",
+    "other": "صوّر {n} شبح."})
 t("ERFOLG_KAT_STERNE", "Sternensammler", "Star collector", "جامع النجوم")
-t("ERFOLG_KAT_STERNE_TEXT", "Sammle {n} Sterne.", "Collect {n} stars.", "اجمع {n} نجمة.")
+tz("ERFOLG_KAT_STERNE_TEXT", {"other": "Sammle {n} Sterne."}, {"other": "Collect {n} stars."},
+   {"few": "اجمع {n} نجوم.", "other": "اجمع {n} نجمة."})
 t("ERFOLG_KAT_DREI_STERNE", "Dreisterner", "Three-star diver", "غوّاص النجوم الثلاث")
-t("ERFOLG_KAT_DREI_STERNE_TEXT", "Hol an {n} Tauchplätzen drei Sterne.", "Earn three stars at {n} dive sites.", "احصل على ثلاث نجوم في {n} مواقع غوص.")
+tz("ERFOLG_KAT_DREI_STERNE_TEXT", {"other": "Hol an {n} Tauchplätzen drei Sterne."},
+   {"other": "Earn three stars at {n} dive sites."},
+   {"few": "احصل على ثلاث نجوم في {n} مواقع غوص.", "many": "احصل على ثلاث نجوم في {n} موقعًا للغوص.",
+    "other": "احصل على ثلاث نجوم في {n} موقع غوص."})
 t("ERFOLG_KAT_BIOME", "Weltenbummler", "Globetrotter", "الرحّالة")
-t("ERFOLG_KAT_BIOME_TEXT", "Fotografiere jede Art in {n} Meeren.", "Photograph every species in {n} seas.", "صوّر كل الأنواع في {n} بحار.")
+tz("ERFOLG_KAT_BIOME_TEXT",
+   {"one": "Fotografiere jede Art in einem Meer.", "two": "Fotografiere jede Art in zwei Meeren.",
+    "other": "Fotografiere jede Art in {n} Meeren."},
+   {"one": "Photograph every species in one sea.", "two": "Photograph every species in two seas.",
+    "other": "Photograph every species in {n} seas."},
+   {"one": "صوّر كل الأنواع في بحر واحد.", "two": "صوّر كل الأنواع في بحرين.", "few": "صوّر كل الأنواع في {n} بحار.",
+    "many": "صوّر كل الأنواع في {n} بحرًا.", "other": "صوّر كل الأنواع في {n} بحر."})
 t("ERFOLG_KAT_TAUCHGAENGE", "Dauertaucher", "Frequent diver", "الغوّاص الدائم")
-t("ERFOLG_KAT_TAUCHGAENGE_TEXT", "Schließe {n} Tauchgänge ab.", "Finish {n} dives.", "أكمل {n} غطسة.")
+tz("ERFOLG_KAT_TAUCHGAENGE_TEXT", {"other": "Schließe {n} Tauchgänge ab."}, {"other": "Finish {n} dives."},
+   {"few": "أكمل {n} غطسات.", "other": "أكمل {n} غطسة."})
 t("ERFOLG_KAT_SAISON_PHANTOME", "Saisongast", "Season guest", "ضيف الموسم")
-t("ERFOLG_KAT_SAISON_PHANTOME_TEXT", "Fotografiere diesen Saisongast {n}-mal.", "Photograph this season guest {n} times.", "صوّر ضيف الموسم هذا {n} مرات.")
+tz("ERFOLG_KAT_SAISON_PHANTOME_TEXT", {"other": "Fotografiere diesen Saisongast {n}-mal."},
+   {"other": "Photograph this season guest {n} times."},
+   {"few": "صوّر ضيف الموسم هذا {n} مرات.", "other": "صوّر ضيف الموسم هذا {n} مرة."})
 t("ERFOLG_KAT_TAUCHERLEVEL", "Taucherlevel", "Diver level", "مستوى الغواص")
 t("ERFOLG_KAT_TAUCHERLEVEL_TEXT", "Erreiche Taucherlevel {n}.", "Reach diver level {n}.", "ابلغ مستوى الغواص {n}.")
 t("ERFOLG_KAT_KRONE", "Kronenträger", "Crown bearer", "حامل التاج")

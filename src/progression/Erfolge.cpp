@@ -347,7 +347,7 @@ std::string Erfolge::beschreibung(const Value& abzeichen) {
     if (key.empty())
         key = art == "krone" && platz == 1 ? "ERFOLG_KAT_KRONE_SIEG_TEXT"
                                            : "ERFOLG_KAT_" + gross(art) + "_TEXT";
-    return engine::tr(key, {{"n", n}, {"biom", biom}});
+    return engine::tr_count(key, as_int(n), {{"n", n}, {"biom", biom}});
 }
 
 Value Erfolge::saison_kronen() {

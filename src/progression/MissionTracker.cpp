@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/Rarity.h"
+#include "core/Aufzaehlung.h"
 #include "engine/io/Translations.h"
 #include "progression/Ganzzahl.h"
 #include "progression/PhotoGrade.h"
@@ -270,13 +271,10 @@ std::string MissionTracker::describe(const AuftragInhalt& inhalt, const Value& m
                                       "UI_MISSION_SELTENHEIT_TWO", "UI_MISSION_SELTENHEIT"),
                           {{"count", count}, {"stufe", stufen_label(mission)}});
     if (typ == TYPE_KOMBI) {
-        std::string namen;
-        for (const auto& id : genannte(mission)) {
-            if (!namen.empty())
-                namen += ", ";
-            namen += art_name(inhalt, id);
-        }
-        return engine::tr("UI_MISSION_KOMBI", {{"namen", namen}});
+        std::vector<std::string> namen;
+        for (const auto& id : genannte(mission))
+            namen.push_back(art_name(inhalt, id));
+        return engine::tr("UI_MISSION_KOMBI", {{"namen", aufzaehlung(namen)}});
     }
     return "?";
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/AudioDirector.h"
+#include "core/Aufzaehlung.h"
 #include "core/Registry.h"
 #include "engine/gui/BoxContainer.h"
 #include "engine/gui/Button.h"
@@ -126,13 +127,13 @@ void ErfolgDetail::texte(engine::Control& spalte, bool erreicht, engine::Color f
 
     if (engine::as_text(engine::member(abzeichen, "art")) == "krone") {
         const std::int64_t platz = engine::as_int(engine::member(abzeichen, "platz"), 1);
-        std::string liste;
+        std::vector<std::string> kronen_texte;
         const Value kronen_liste = Erfolge::saison_kronen();
         for (const Value& krone : engine::as_list(kronen_liste)) {
-            if (zahl(krone, "rang") > platz)
-                continue;
-            liste += (liste.empty() ? "" : ", ") + Erfolge::krone_text(krone);
+            if (zahl(krone, "rang") <= platz)
+                kronen_texte.push_back(Erfolge::krone_text(krone));
         }
+        const std::string liste = aufzaehlung(kronen_texte);
         if (!liste.empty()) {
             auto* kronen = spalte.add_child(
                 UiTheme::paragraph(engine::tr("UI_KRONE_GEWONNEN_LISTE") + " " + liste, farbe, 26));

@@ -11,6 +11,7 @@
 #include "content/FishSpecies.h"
 #include "content/WorldData.h"
 #include "core/AudioDirector.h"
+#include "core/Aufzaehlung.h"
 #include "core/GameState.h"
 #include "core/Registry.h"
 #include "core/RemoteValues.h"
@@ -449,10 +450,10 @@ void TauchErgebnis::videoangebot(VBoxContainer& spalte) {
 void TauchErgebnis::fotos(VBoxContainer& liste) {
     const Value& neu = engine::as_list(engine::member(record_, "newly_discovered"));
     if (!neu.empty()) {
-        std::string namen;
+        std::vector<std::string> namen;
         for (const Value& id : neu)
-            namen += (namen.empty() ? "" : ", ") + art_name(engine::as_text(id));
-        zeile(liste, engine::tr("UI_NEW_IN_CODEX", {{"names", namen}}), UiTheme::FOAM,
+            namen.push_back(art_name(engine::as_text(id)));
+        zeile(liste, engine::tr("UI_NEW_IN_CODEX", {{"names", aufzaehlung(namen)}}), UiTheme::FOAM,
               text_groesse())
             ->set_name("neu_in_sammlung");
     }
