@@ -1,13 +1,14 @@
 // Random taps, drags and keys through every screen of the real game,
-// headless and drawn, from a fixed seed (a failure replays the same way).
-// The run starts at the loading screen, then opens each screen of the
-// debug start table in turn, and a dive, and sends each its share of the
-// input; wherever the input leads, it goes on from there. No crash, no
-// error in the log, a save that still loads, and (under the sanitizers)
-// no leak and no undefined behaviour.
+// headless and drawn, from fixed seeds (a failure replays the same way).
+// One run for each start: the loading screen, each screen of the debug
+// start table, a dive; each sends its share of the input, and wherever the
+// input leads it goes on from there. No crash, no error in the log, a save
+// that still loads, and (under the sanitizers) no leak and no undefined
+// behaviour.
 //
-// `make sanitize` (any AddressSanitizer build) runs the full 10,000 inputs;
-// the ordinary build a tenth of them, to keep `make test` quick.
+// `make sanitize` (any AddressSanitizer build) sends 10,000 inputs in all;
+// the ordinary build a tenth of them, to keep `make test` quick. The runs
+// are separate tests so that ctest runs them side by side.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 
 #include <SDL_keycode.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -66,7 +69,7 @@ constexpr std::array<SDL_Keycode, 14> kTasten = {
     SDLK_LEFT, SDLK_RIGHT,     SDLK_UP, SDLK_DOWN, SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE,
     SDLK_TAB,  SDLK_BACKSPACE, SDLK_a,  SDLK_1,    SDLK_2,     SDLK_p,      SDLK_AC_BACK};
 
-class DauerlaufTest : public test::SpielTest {
+class DauerlaufTest : public test::SpielTest, public ::testing::WithParamInterface<std::string> {
 protected:
     // Every frame builds its draw lists as the renderer asks for them, and
     // every 60th is drawn: drawing them all would make the run twenty
@@ -140,44 +143,65 @@ protected:
     int keys = 0;
 };
 
-TEST_F(DauerlaufTest, RandomInputThroughEveryScreenBreaksNothing) {
-    engine::LogCapture log;
-    auto* router = Registry::get<SceneRouter>();
-    std::vector<std::string> starts = {""};  // the loading screen it starts on
+// Where a run starts: the loading screen, each screen of the debug start
+// table, a dive.
+std::vector<std::string> startpunkte() {
+    std::vector<std::string> starts = {"ladebildschirm"};
     for (const std::string& id : SzenenStart::kennungen())
         starts.push_back(kWerte.count(id) ? id + ":" + kWerte.at(id) : id);
     starts.emplace_back("dive");
+    return starts;
+}
 
-    const int je_start = kEingaben / static_cast<int>(starts.size());
-    int gesendet = 0;
-    for (std::size_t s = 0; s < starts.size(); ++s) {
-        const std::string& start = starts[s];
-        if (start == "dive") {
-            router->start_dive(kTauchLevel);
-        } else if (!start.empty()) {
-            ASSERT_TRUE(SzenenStart::oeffnen(*router, start)) << start;
-        }
-        schritte(3);
-        const int anzahl = s + 1 == starts.size() ? kEingaben - gesendet : je_start;
-        for (int i = 0; i < anzahl; ++i)
-            eingabe();
-        gesendet += anzahl;
+// The screen a start opens; the pages and windows lie over the main menu.
+std::string erster_bildschirm(const std::string& start) {
+    static const std::map<std::string, std::string> eigene = {{"ladebildschirm", "ladebildschirm"},
+                                                              {"world_map", "world_map"},
+                                                              {"level_map", "level_map"},
+                                                              {"dive_result", "dive_result"},
+                                                              {"codex", "codex_screen"},
+                                                              {"profil", "ProfilAnsicht"},
+                                                              {"dive", DiveScene::kName}};
+    const auto it = eigene.find(start.substr(0, start.find(':')));
+    return it == eigene.end() ? "main_menu" : it->second;
+}
+
+// Every start takes its share of the inputs, rounded up.
+int je_start() {
+    const int n = static_cast<int>(startpunkte().size());
+    return (kEingaben + n - 1) / n;
+}
+
+TEST_P(DauerlaufTest, RandomInputFromThisScreenOnBreaksNothing) {
+    engine::LogCapture log;
+    const std::string& start = GetParam();
+    const auto starts = startpunkte();
+    rng.seed(kSaat + static_cast<std::uint64_t>(std::find(starts.begin(), starts.end(), start) -
+                                                starts.begin()));
+    auto* router = Registry::get<SceneRouter>();
+    if (start == "dive") {
+        router->start_dive(kTauchLevel);
+    } else if (start != "ladebildschirm") {
+        ASSERT_TRUE(SzenenStart::oeffnen(*router, start)) << start;
     }
+    schritte(3);
+    ASSERT_NE(tree.current_screen(), nullptr);
+    EXPECT_EQ(tree.current_screen()->name(), erster_bildschirm(start));
+    const int anzahl = je_start();
+    for (int i = 0; i < anzahl; ++i)
+        eingabe();
+
     // Photo files still being written are part of the run.
     if (auto* album = Registry::get<FotoAlbum>())
         album->warten();
     schritte(3);
 
-    EXPECT_EQ(gesendet, kEingaben);
     std::string besucht;
     for (const auto& [name, n] : screens)
         besucht += " " + name + "=" + std::to_string(n);
-    std::cout << "[ Dauerlauf ] " << gesendet << " inputs (" << taps << " taps, " << drags
-              << " drags, " << keys << " keys) over " << frames
+    std::cout << "[ Dauerlauf ] " << start << ": " << anzahl << " inputs (" << taps << " taps, "
+              << drags << " drags, " << keys << " keys) over " << frames
               << " frames; frames per screen:" << besucht << "\n";
-    for (const char* ziel : {"ladebildschirm", "main_menu", "world_map", "level_map",
-                             DiveScene::kName, "dive_result", "codex_screen", "ProfilAnsicht"})
-        EXPECT_TRUE(screens.count(ziel)) << ziel << " was never reached";
     for (const engine::LogLine& line : log.lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
@@ -192,6 +216,15 @@ TEST_F(DauerlaufTest, RandomInputThroughEveryScreenBreaksNothing) {
     ASSERT_TRUE(doc);
     EXPECT_TRUE(SaveSystem::is_save_document(*doc));
 }
+
+std::string testname(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, DauerlaufTest, ::testing::ValuesIn(startpunkte()), testname);
 
 }  // namespace
 }  // namespace glimmaro
