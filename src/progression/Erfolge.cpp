@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "content/ContentDB.h"
@@ -72,17 +73,29 @@ std::int64_t ziel_von(const Value& abzeichen, std::int64_t standard = 1) {
     return eigen > 0 ? eigen : standard;
 }
 
+// Ordinary species, of one rarity or ("") all, counted once per content load.
 std::int64_t gewoehnliche_arten(const std::string& nur_stufe = "") {
+    static std::uint64_t von_ladung = 0;
+    static std::int64_t alle = 0;
+    static std::map<std::string, std::int64_t> je_stufe;
     const auto* db = content();
     if (db == nullptr)
         return 0;
-    std::int64_t n = 0;
-    for (const auto& id : db->all_fish_ids()) {
-        const auto art = db->fish(id);
-        if (art && (nur_stufe.empty() || art->rarity == nur_stufe))
-            ++n;
+    if (db->ladung() != von_ladung) {
+        von_ladung = db->ladung();
+        alle = 0;
+        je_stufe.clear();
+        for (const auto& id : db->all_fish_ids()) {
+            if (const auto art = db->fish(id)) {
+                ++alle;
+                ++je_stufe[art->rarity];
+            }
+        }
     }
-    return n;
+    if (nur_stufe.empty())
+        return alle;
+    const auto it = je_stufe.find(nur_stufe);
+    return it == je_stufe.end() ? 0 : it->second;
 }
 
 std::int64_t anzahl_level() {

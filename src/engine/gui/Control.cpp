@@ -329,6 +329,11 @@ void Control::update_minimum_size() {
 
 void Control::minimum_changed_upward() {
     minimum_size_changed.emit();
+    // Nothing is laid out outside the tree, and a control on its way in tells
+    // its parent once, when its whole subtree is in.
+    if (!is_inside_tree() || is_entering_tree()) {
+        return;
+    }
     if (auto* container = parent_container()) {
         container->child_minimum_changed();
     } else {

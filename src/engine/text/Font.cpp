@@ -135,6 +135,8 @@ bool Font::add_fallback(const std::filesystem::path& path, std::vector<FontVaria
         return false;
     }
     faces_.push_back(std::move(face));
+    // Characters may now come from the new face.
+    shaped_.clear();
     return true;
 }
 
@@ -188,8 +190,21 @@ TextMeasure Font::measure(std::string_view text, const LayoutOptions& options) {
 
 ShapedText Font::shape(std::string_view text, int size, TextDirection direction) {
     const std::u32string codepoints = Utf8::decode(text);
-    return TextShaper::shape(chain(), codepoints, clamp_size(size),
-                             TextShaper::base_is_rtl(codepoints, direction));
+    return shaped(codepoints, clamp_size(size), TextShaper::base_is_rtl(codepoints, direction));
+}
+
+const ShapedText& Font::shaped(std::u32string_view text, int size, bool rtl) {
+    // Enough for every text of a few screens; past it the kept shapes start over.
+    constexpr std::size_t kKept = 4096;
+    ShapeKey key{size, rtl, std::u32string(text)};
+    if (auto it = shaped_.find(key); it != shaped_.end()) {
+        return it->second;
+    }
+    if (shaped_.size() >= kKept) {
+        shaped_.clear();
+    }
+    ShapedText shaped = TextShaper::shape(chain(), text, size, rtl);
+    return shaped_.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
 TextLayout Font::layout(std::string_view text, const LayoutOptions& options) {
@@ -268,7 +283,6 @@ TextLayout Font::build(std::string_view text, const LayoutOptions& options, bool
     std::vector<int> offsets;
     const std::u32string codepoints = Utf8::decode(text, &offsets);
     const std::u32string_view all(codepoints);
-    const std::vector<FontFace*> faces = chain();
     const FontMetrics m = metrics(size);
 
     TextLayout out;
@@ -292,9 +306,9 @@ TextLayout Font::build(std::string_view text, const LayoutOptions& options, bool
         const std::u32string_view paragraph = all.substr(p, end - p);
         const bool rtl = TextShaper::base_is_rtl(paragraph, options.direction);
         if (options.wrap && max_width > 0.0f && !paragraph.empty()) {
-            const ShapedText shaped = TextShaper::shape(faces, paragraph, size, rtl);
+            const ShapedText& whole = shaped(paragraph, size, rtl);
             for (const LineBreaker::Range& r : LineBreaker::break_lines(
-                     paragraph, shaped.advances, shaped.cluster_start, max_width)) {
+                     paragraph, whole.advances, whole.cluster_start, max_width)) {
                 lines.push_back(PlannedLine{p + r.begin, p + r.end, rtl, -1, {}});
             }
         } else {
@@ -316,16 +330,16 @@ TextLayout Font::build(std::string_view text, const LayoutOptions& options, bool
     for (std::size_t li = 0; li < lines.size(); ++li) {
         PlannedLine& line = lines[li];
         const std::u32string_view source = all.substr(line.begin, line.end - line.begin);
-        line.shaped = TextShaper::shape(faces, source, size, line.rtl);
+        line.shaped = shaped(source, size, line.rtl);
         const bool more_follows = dropped && li + 1 == lines.size();
         if (options.ellipsis && max_width > 0.0f &&
             (more_follows || line.shaped.width > max_width + kSlack)) {
             const std::u32string mark(1, kEllipsis);
-            const float mark_width = TextShaper::shape(faces, mark, size, line.rtl).width;
+            const float mark_width = shaped(mark, size, line.rtl).width;
             line.kept = fitting_prefix(source, line.shaped, max_width - mark_width);
             std::u32string cut(source.substr(0, line.kept));
             cut.push_back(kEllipsis);
-            line.shaped = TextShaper::shape(faces, cut, size, line.rtl);
+            line.shaped = shaped(cut, size, line.rtl);
             out.truncated = true;
         }
         widest = std::max(widest, line.shaped.width);

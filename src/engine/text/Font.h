@@ -92,10 +92,20 @@ private:
     static int clamp_size(int size);
     std::vector<FontFace*> chain() const;
     TextLayout build(std::string_view text, const LayoutOptions& options, bool rasterise);
+    const ShapedText& shaped(std::u32string_view text, int size, bool rtl);
 
     FT_LibraryRec_* library_ = nullptr;
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::map<std::pair<int, int>, std::unique_ptr<GlyphAtlas>> atlases_;
+    // Shaped lines by size, direction and text: the interface measures and
+    // lays out the same words again and again (at each width, for each pass).
+    struct ShapeKey {
+        int size = 0;
+        bool rtl = false;
+        std::u32string text;
+        friend auto operator<=>(const ShapeKey&, const ShapeKey&) = default;
+    };
+    std::map<ShapeKey, ShapedText> shaped_;
     std::uint64_t texts_built_ = 0;
 };
 

@@ -125,6 +125,22 @@ TEST_F(FontTest, SymbolsComeFromTheFallbackFace) {
     EXPECT_EQ(layout.glyphs.front().face, 0);
 }
 
+TEST(Font, AFallbackAddedLaterServesTextShapedBefore) {
+    auto font = Font::load(font_path("Grandstander-Bold.ttf"));
+    ASSERT_TRUE(font);
+    LayoutOptions options;
+    options.size = 38;
+    const auto star_glyph = [&] { return font->layout("3 \u2605", options).glyphs.back(); };
+    const GlyphQuad missing = star_glyph();
+    // Shaped again from what was kept: the same quads.
+    EXPECT_EQ(star_glyph().glyph, missing.glyph);
+    EXPECT_EQ(font->shape("3 \u2605", 38).width, font->measure("3 \u2605", 38).width);
+    ASSERT_TRUE(font->add_fallback(font_path("symbols.ttf")));
+    const GlyphQuad star = star_glyph();
+    EXPECT_EQ(star.face, 1);
+    EXPECT_NE(star.glyph, 0u);
+}
+
 TEST_F(FontTest, TextAfterASymbolGoesBackToItsOwnFace) {
     LayoutOptions options;
     options.size = 38;
