@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ShippedGame.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,16 +49,21 @@ using glimmaro::GameStartup;
 using glimmaro::Registry;
 using glimmaro::SceneRouter;
 
-// A fresh user data folder.
-std::filesystem::path fresh_user_folder() {
-    const auto user = std::filesystem::temp_directory_path() /
-                      ("glimmaro_menu_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(user);
-    std::filesystem::create_directories(user);
-    engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR);
-    engine::DataRoots::set_user(user);
-    return user;
-}
+// A fresh user data folder while it lives.
+struct UserFolder {
+    UserFolder()
+        : path(std::filesystem::temp_directory_path() /
+               ("glimmaro_menu_bench_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR);
+        engine::DataRoots::set_user(path);
+    }
+    ~UserFolder() { std::filesystem::remove_all(path); }
+    UserFolder(const UserFolder&) = delete;
+    UserFolder& operator=(const UserFolder&) = delete;
+    std::filesystem::path path;
+};
 
 // A returning player of a few weeks, as the menu's screenshots show it:
 // stars on the first levels, three badges reached and two of them
@@ -85,11 +92,10 @@ bool is_main_menu(const engine::SceneTree& tree) {
     return screen && screen->name() == SceneRouter::screen_id(SceneRouter::Ziel::MainMenu);
 }
 
-// Seconds of the start's three parts; the window's is < 0 on a failure.
+// Seconds of the start's two parts; the first is < 0 on a failure.
 struct StartZeiten {
-    double fenster = -1;  // the window and its renderer
-    double spiel = 0;     // every singleton, the save and the content
-    double menue = 0;     // the menu's build and its first frame
+    double spiel = -1;  // the window and its renderer, every singleton, save and content
+    double menue = 0;   // the menu's build and its first frame
 };
 
 // In the forked child.
@@ -100,20 +106,13 @@ StartZeiten start_to_menu() {
     };
     StartZeiten z;
     auto t = Clock::now();
-    engine::Os os(std::vector<std::string>{"--headless"});
-    os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
-    engine::App app(engine::App::options_from(os), os);
-    if (!app.start([] { return engine::CanvasRenderer::create(); }) || !app.renderer())
+    ShippedGame game;
+    if (game.start())
         return z;
-    const double fenster = seit(t);
-    t = Clock::now();
-    engine::AudioMixer mixer;
-    if (!GameStartup::start({os, app.tree(), mixer, nullptr, &app}))
-        return z;
-    app.add_poller([](double delta) { GameStartup::frame(delta); });
     returning_player();
-    z.spiel = seit(t);
+    const double spiel = seit(t);
     t = Clock::now();
+    engine::App& app = game.app();
     Registry::get<SceneRouter>()->go_to_main_menu();
     // Its first frame builds it (at the flush) and draws it.
     for (int i = 0; i < 10 && !is_main_menu(app.tree()); ++i)
@@ -122,12 +121,12 @@ StartZeiten start_to_menu() {
         return z;
     app.run_frame();
     z.menue = seit(t);
-    z.fenster = fenster;
+    z.spiel = spiel;
     return z;
 }
 
 void BM_ColdStartToMainMenu(benchmark::State& state) {
-    StartZeiten summe{0, 0, 0};
+    StartZeiten summe{0, 0};
     for (auto _ : state) {
         int pipe_fds[2];
         if (::pipe(pipe_fds) != 0) {
@@ -137,30 +136,30 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(pipe_fds[0]);
-            const auto user = fresh_user_folder();
-            const StartZeiten z = start_to_menu();
-            std::filesystem::remove_all(user);
+            StartZeiten z;
+            {
+                const UserFolder user;
+                z = start_to_menu();
+            }
             const bool written = ::write(pipe_fds[1], &z, sizeof z) == sizeof z;
             ::_exit(written ? 0 : 1);
         }
         ::close(pipe_fds[1]);
         StartZeiten z;
         if (child < 0 || ::read(pipe_fds[0], &z, sizeof z) != sizeof z)
-            z.fenster = -1;
+            z.spiel = -1;
         ::close(pipe_fds[0]);
         if (child > 0)
             ::waitpid(child, nullptr, 0);
-        if (z.fenster < 0) {
+        if (z.spiel < 0) {
             state.SkipWithError("the child did not reach the main menu");
             return;
         }
-        state.SetIterationTime(z.fenster + z.spiel + z.menue);
-        summe.fenster += z.fenster;
+        state.SetIterationTime(z.spiel + z.menue);
         summe.spiel += z.spiel;
         summe.menue += z.menue;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["window_ms"] = 1000 * summe.fenster / n;
     state.counters["game_ms"] = 1000 * summe.spiel / n;
     state.counters["menu_ms"] = 1000 * summe.menue / n;
 }
@@ -169,27 +168,15 @@ BENCHMARK(BM_ColdStartToMainMenu)->UseManualTime()->Iterations(10)->Unit(benchma
 // The game in its headless window with the underwater main menu open for a
 // few seconds, so that its pictures are loaded and the parade is under way.
 struct MenuInTheApp {
-    MenuInTheApp() : user(fresh_user_folder()), app(engine::App::options_from(os), os) {
-        os.set_env_override(glimmaro::RemoteValues::kAddressVariable, std::nullopt);
-    }
-    ~MenuInTheApp() {
-        app.tree().change_screen(nullptr);
-        app.tree().flush();
-        GameStartup::stop();
-        std::filesystem::remove_all(user);
-    }
     // The reason it is not there; empty when it is.
     std::string start() {
-        if (!app.start([] { return engine::CanvasRenderer::create(); }) || !app.renderer())
-            return "no window with a renderer";
-        if (!GameStartup::start({os, app.tree(), mixer, nullptr, &app}))
-            return "the game did not start";
-        app.add_poller([](double delta) { GameStartup::frame(delta); });
+        if (const char* failed = game.start())
+            return failed;
         returning_player();
         Registry::get<SceneRouter>()->go_to_main_menu();
         for (int i = 0; i < 300; ++i)
-            app.run_frame();
-        menu = dynamic_cast<glimmaro::Hauptmenue*>(app.tree().current_screen());
+            game.app().run_frame();
+        menu = dynamic_cast<glimmaro::Hauptmenue*>(game.app().tree().current_screen());
         if (!menu || menu->strand() || !menu->find_child("sandbank"))
             return "no underwater main menu with its sand bank";
         return {};
@@ -199,20 +186,18 @@ struct MenuInTheApp {
                                                          menu->parade_oben()->child_count());
     }
 
-    std::filesystem::path user;
-    engine::Os os{std::vector<std::string>{"--headless"}};
-    engine::App app;
-    engine::AudioMixer mixer;
+    UserFolder user;
+    ShippedGame game;
     glimmaro::Hauptmenue* menu = nullptr;
 };
 
 void BM_MainMenuFrame(benchmark::State& state) {
-    MenuInTheApp game;
-    if (const std::string why = game.start(); !why.empty()) {
+    MenuInTheApp menu;
+    if (const std::string why = menu.start(); !why.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }
-    engine::SceneTree& tree = game.app.tree();
+    engine::SceneTree& tree = menu.game.app().tree();
     const double dt = 1.0 / 60.0;
     std::size_t items = 0;
     for (auto _ : state) {
@@ -226,21 +211,21 @@ void BM_MainMenuFrame(benchmark::State& state) {
         }
     }
     state.counters["items"] = static_cast<double>(items);
-    game.counters(state);
+    menu.counters(state);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
 // The whole frame as the App runs it, drawing included (on this machine
 // Mesa's software renderer, which draws on the CPU).
 void BM_MainMenuInTheApp(benchmark::State& state) {
-    MenuInTheApp game;
-    if (const std::string why = game.start(); !why.empty()) {
+    MenuInTheApp menu;
+    if (const std::string why = menu.start(); !why.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }
     for (auto _ : state)
-        game.app.run_frame();
-    game.counters(state);
+        menu.game.app().run_frame();
+    menu.counters(state);
 }
 BENCHMARK(BM_MainMenuInTheApp)->Unit(benchmark::kMicrosecond);
 
