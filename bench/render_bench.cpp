@@ -117,6 +117,9 @@ class SdlReference {
 public:
     SdlReference() {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // SDL's own window settings, as the reference program runs: not the
+        // ones our context asked for (no depth buffer, a core context).
+        SDL_GL_ResetAttributes();
         window_ =
             SDL_CreateWindow("p", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
