@@ -132,12 +132,6 @@ void CanvasRenderer::draw_items(const std::vector<CanvasDrawItem>& items, Render
 TextureAtlas::Place CanvasRenderer::place_of(const DrawCommand& command, bool packed) {
     const Texture* texture = command.texture.get();
     if (texture == nullptr && command.atlas != nullptr) {
-        // Glyph pages go into the atlas straight from their coverage.
-        if (packed) {
-            if (auto place = glyphs_.place(atlas_, *command.atlas, command.atlas_page)) {
-                return *place;
-            }
-        }
         texture = glyphs_.texture(*command.atlas, command.atlas_page);
     }
     if (texture == nullptr) {

@@ -78,7 +78,6 @@ public:
     const Renderer::Stats& last_stats() const { return renderer_->last_frame_stats(); }
     // Batches of the last drawing, for tests and benchmarks.
     const FrameBatch& last_batch() const { return batch_; }
-    const GlyphPages& glyph_pages() const { return glyphs_; }
 
 private:
     CanvasRenderer() = default;

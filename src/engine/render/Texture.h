@@ -17,9 +17,6 @@ struct AtlasCopy {
     int x = 0;
     int y = 0;
     unsigned version = 0;
-    // The size the place was made for: a picture that changed size needs another.
-    int width = 0;
-    int height = 0;
 };
 
 // A picture on the GPU: an RGBA8 GL texture with straight alpha. Uploaded

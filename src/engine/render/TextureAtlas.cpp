@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/render/GlContext.h"
 
@@ -71,75 +70,32 @@ bool TextureAtlas::allocate(int w, int h, int& page, int& x, int& y) {
 }
 
 TextureAtlas::Place TextureAtlas::place(const Texture& texture) {
+    Place own{&texture};
     if (!packable(texture)) {
-        return {&texture};
+        return own;
     }
     auto& copy_ref = texture.atlas_copy();
     if (!copy_ref) {
         copy_ref = std::make_shared<AtlasCopy>();
     }
     AtlasCopy& c = *copy_ref;
-    std::optional<Place> placed =
-        place_copy(c, texture.width(), texture.height(), c.version != texture.version(),
-                   [&](const AtlasCopy& at) { copy(texture, at); });
-    c.version = texture.version();
-    return placed.value_or(Place{&texture});
-}
-
-std::optional<TextureAtlas::Place> TextureAtlas::place_pixels(
-    AtlasCopy& copy, int width, int height, bool changed, const std::function<Image()>& pixels) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-        (copy.atlas != nullptr && copy.atlas != this)) {
-        return std::nullopt;
-    }
-    return place_copy(copy, width, height, changed,
-                      [&](const AtlasCopy& at) { upload(pixels(), at); });
-}
-
-std::optional<TextureAtlas::Place> TextureAtlas::place_copy(
-    AtlasCopy& c, int width, int height, bool changed,
-    const std::function<void(const AtlasCopy&)>& write) {
-    const bool fresh =
-        c.atlas != this || c.generation != generation_ || c.width != width || c.height != height;
-    if (fresh) {
+    if (c.atlas != this || c.generation != generation_) {
+        int w = texture.width() + 2 * kPadding;
+        int h = texture.height() + 2 * kPadding;
         int page = 0, x = 0, y = 0;
-        if (!allocate(width + 2 * kPadding, height + 2 * kPadding, page, x, y)) {
+        if (!allocate(w, h, page, x, y)) {
             full_ = true;
-            return std::nullopt;
+            return own;
         }
-        c = AtlasCopy{this,         generation_, page,  x + kPadding,
-                      y + kPadding, c.version,   width, height};
+        c = AtlasCopy{this, generation_, page, x + kPadding, y + kPadding, texture.version() + 1};
     }
-    if (fresh || changed) {
-        write(c);
+    if (c.version != texture.version()) {
+        copy(texture, c);
+        c.version = texture.version();
     }
     const Page& p = pages_[static_cast<size_t>(c.page)];
     float inv = 1.0f / kPageSize;
-    return Place{p.texture.get(), c.x * inv, c.y * inv, width * inv, height * inv};
-}
-
-void TextureAtlas::upload(const Image& image, const AtlasCopy& at) {
-    // Edge pixels repeated into the padding, as copy() does.
-    const int w = image.width();
-    const int h = image.height();
-    if (image.empty()) {
-        return;
-    }
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    const std::size_t pad = static_cast<std::size_t>(kPadding) * 4;
-    Image padded(w + 2 * kPadding, h + 2 * kPadding);
-    std::uint8_t* out = padded.pixels().data();
-    for (int y = 0; y < padded.height(); ++y, out += row + 2 * pad) {
-        const std::uint8_t* in =
-            image.data() + static_cast<std::size_t>(std::clamp(y - kPadding, 0, h - 1)) * row;
-        std::memcpy(out + pad, in, row);
-        for (std::size_t k = 0; k < pad; k += 4) {
-            std::memcpy(out + k, in, 4);
-            std::memcpy(out + pad + row + k, in + row - 4, 4);
-        }
-    }
-    pages_[static_cast<size_t>(at.page)].texture->update_region(at.x - kPadding, at.y - kPadding,
-                                                                padded);
+    return {p.texture.get(), c.x * inv, c.y * inv, texture.width() * inv, texture.height() * inv};
 }
 
 void TextureAtlas::copy(const Texture& source, const AtlasCopy& at) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -37,12 +35,6 @@ public:
 
     // The copy of `texture`, or the texture itself where it is not packed.
     Place place(const Texture& texture);
-    // A copy of pixels without a texture of their own (glyph pages), held in
-    // `copy`: `pixels` gives them, `width` x `height`, and is asked only when
-    // they must be copied (first use, a refilled atlas, or `changed`). None
-    // when they are too large or there is no room.
-    std::optional<Place> place_pixels(AtlasCopy& copy, int width, int height, bool changed,
-                                      const std::function<Image()>& pixels);
     // Empties full pages between frames (never inside one, whose vertices
     // already point into them).
     void begin_frame();
@@ -57,10 +49,7 @@ private:
     };
     bool packable(const Texture& t) const;
     bool allocate(int w, int h, int& page, int& x, int& y);
-    std::optional<Place> place_copy(AtlasCopy& c, int width, int height, bool changed,
-                                    const std::function<void(const AtlasCopy&)>& write);
     void copy(const Texture& source, const AtlasCopy& where);
-    void upload(const Image& image, const AtlasCopy& where);
     void reset();
 
     std::vector<Page> pages_;

@@ -416,20 +416,8 @@ TEST_F(CanvasTest, LatinArabicAndFallbackSymbolText) {
     EXPECT_GT(lit(img, sx, sy, sx + static_cast<int>(star.w), sy + static_cast<int>(star.h)), 20);
     EXPECT_GT(lit(img, 4, 60, 4 + static_cast<int>(arabic.width), 110), 50);
     EXPECT_EQ(lit(img, 0, 0, 256, 4), 0);  // nothing above the text
-    // Latin and Arabic share one draw call: their glyph pages share an atlas page,
-    // uploaded there without textures of their own.
+    // Latin and Arabic share one draw call: their glyph pages share an atlas page.
     EXPECT_EQ(canvas->last_batch().batches().size(), 1u);
-    EXPECT_EQ(canvas->glyph_pages().texture_count(), 0u);
-
-    // New glyphs on the same page reach the atlas's copy of it.
-    TextLayout more = font->layout("XYZ", options);
-    label.set_draw_function([&](DrawList& list) {
-        list.draw_text(latin, {4, 40}, TextStyle{Color{1, 1, 1, 1}});
-        list.draw_text(more, {4, 100}, TextStyle{Color{1, 1, 1, 1}});
-    });
-    img = draw(label, 256, 128);
-    EXPECT_GT(lit(img, 4, 60, 4 + static_cast<int>(more.width), 110), 50);
-    EXPECT_GT(lit(img, sx, sy, sx + static_cast<int>(star.w), sy + static_cast<int>(star.h)), 20);
 }
 
 }  // namespace
