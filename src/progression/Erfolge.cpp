@@ -124,9 +124,28 @@ std::int64_t level_sterne(const std::string& world_id) {
     return as_int(member(member(member(dokument(), "worlds"), world_id), "stars"));
 }
 
+// A biome's levels in play order (none without a game), sorted out once per
+// content load.
+const GameState::Worlds& levels_von(const std::string& biom) {
+    static const GameState::Worlds keine;
+    static std::uint64_t von_ladung = 0;
+    static std::map<std::string, GameState::Worlds> je_biom;
+    const auto* db = content();
+    if (db == nullptr || spiel() == nullptr)
+        return keine;
+    if (db->ladung() != von_ladung) {
+        von_ladung = db->ladung();
+        je_biom.clear();
+        for (const auto& level : db->worlds_in_order())
+            je_biom[level->biome].push_back(level);
+    }
+    const auto it = je_biom.find(biom);
+    return it == je_biom.end() ? keine : it->second;
+}
+
 Value biom_stand(const std::string& art, const std::string& biom) {
     const auto* gs = spiel();
-    const auto levels = gs == nullptr ? GameState::Worlds{} : gs->biome_worlds(biom);
+    const GameState::Worlds& levels = levels_von(biom);
     if (art == "biom_entdecker" || art == "biom_phantome") {
         std::vector<std::string> ids;
         const auto merken = [&](const std::string& id) {
