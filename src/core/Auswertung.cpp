@@ -35,11 +35,6 @@ std::string cut_characters(const std::string& text, std::size_t max_chars) {
     return text;
 }
 
-engine::Value* save_document() {
-    auto* save = Registry::get<SaveSystem>();
-    return save ? &save->data() : nullptr;
-}
-
 }  // namespace
 
 Auswertung::Auswertung(platform::AnalyticsComponents components)
@@ -89,12 +84,12 @@ void Auswertung::melden(const std::string& ereignis, const engine::Value& werte)
 }
 
 bool Auswertung::frage_offen() const {
-    const engine::Value* doc = save_document();
+    const engine::Value* doc = SaveSystem::registered_data();
     return !doc || !engine::has_member(*doc, FELD);
 }
 
 bool Auswertung::erlaubt() const {
-    const engine::Value* doc = save_document();
+    const engine::Value* doc = SaveSystem::registered_data();
     return doc && engine::as_bool(engine::member(*doc, FELD), false);
 }
 

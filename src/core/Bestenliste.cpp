@@ -43,19 +43,9 @@ double system_unix_seconds() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-Value* save_document() {
-    auto* save = Registry::get<SaveSystem>();
-    return save ? &save->data() : nullptr;
-}
-
-void save_now() {
-    if (auto* save = Registry::get<SaveSystem>())
-        save->save_game();
-}
-
 bool debug_test_mode() {
 #ifdef GLIMMARO_DEBUG
-    const Value* doc = save_document();
+    const Value* doc = SaveSystem::registered_data();
     return doc && engine::as_bool(engine::member(*doc, "testmodus"), false);
 #else
     return false;
@@ -64,7 +54,7 @@ bool debug_test_mode() {
 
 // The crown record with each member of the right kind.
 Value crown_record() {
-    const Value* doc = save_document();
+    const Value* doc = SaveSystem::registered_data();
     Value record = doc ? engine::as_dict(engine::member(*doc, Bestenliste::FELD)) : Value::object();
     if (!engine::member(record, "ausgewertet").is_object())
         record["ausgewertet"] = Value::object();
@@ -76,9 +66,9 @@ Value crown_record() {
 }
 
 void store_crown_record(Value record) {
-    if (Value* doc = save_document())
+    if (Value* doc = SaveSystem::registered_data())
         (*doc)[Bestenliste::FELD] = std::move(record);
-    save_now();
+    SaveSystem::save_now();
 }
 
 Value read_konfig(const std::filesystem::path& given) {
@@ -190,7 +180,7 @@ std::string Bestenliste::krone_fuer(std::int64_t rang) {
 }
 
 std::int64_t Bestenliste::kronen_anzahl(const std::string& bild) {
-    const Value* doc = save_document();
+    const Value* doc = SaveSystem::registered_data();
     if (!doc)
         return 0;
     const Value& kronen = engine::member(engine::member(*doc, FELD), "kronen");
@@ -351,7 +341,7 @@ void Bestenliste::set_angemeldet(bool angemeldet) {
 }
 
 void Bestenliste::name_vorschlagen() {
-    Value* doc = save_document();
+    Value* doc = SaveSystem::registered_data();
     if (!doc || spitzname_.empty())
         return;
     Value& profil = (*doc)["profil"];
@@ -369,7 +359,7 @@ void Bestenliste::name_vorschlagen() {
         }
     }
     profil["name"] = spitzname_.substr(0, end);
-    save_now();
+    SaveSystem::save_now();
 }
 
 // --- submitting --------------------------------------------------------------

@@ -102,8 +102,7 @@ const Value& GameState::doc() const {
 void GameState::speichern() {
     if (fremd_ != nullptr)
         return;
-    if (SaveSystem* save = Registry::get<SaveSystem>())
-        save->save_game();
+    SaveSystem::save_now();
 }
 
 double GameState::jetzt() const {

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/Registry.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/Log.h"
@@ -312,6 +313,16 @@ void SaveSystem::move_aside_before_save() {
         case OnDisk::Nothing:
             break;
     }
+}
+
+engine::Value* SaveSystem::registered_data() {
+    auto* save = Registry::get<SaveSystem>();
+    return save ? &save->data() : nullptr;
+}
+
+bool SaveSystem::save_now() {
+    auto* save = Registry::get<SaveSystem>();
+    return save && save->save_game();
 }
 
 bool SaveSystem::save_game() {

@@ -61,6 +61,11 @@ public:
     // could not be written; `data()` stays.
     bool save_game();
 
+    // The document of the registered save system; null in a run without one.
+    static engine::Value* registered_data();
+    // save_game() of the registered save system; false in a run without one.
+    static bool save_now();
+
     // False once the save folder proved unwritable (at load or in a save).
     bool writable() const { return writable_; }
     // Sent on every save that could not be written.

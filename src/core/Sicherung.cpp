@@ -32,16 +32,6 @@ namespace {
 // Uploads store the time as a JSON real; reading it back may lose a little.
 constexpr double kZeitToleranz = 1e-3;
 
-Value* save_document() {
-    auto* save = Registry::get<SaveSystem>();
-    return save ? &save->data() : nullptr;
-}
-
-void save_now() {
-    if (auto* save = Registry::get<SaveSystem>())
-        save->save_game();
-}
-
 Value ohne_lokales(const Value& d) {
     Value out = engine::as_dict(d);
     for (const char* key : Sicherung::NICHT_SICHERN)
@@ -148,7 +138,7 @@ void Sicherung::pruefen(bool sofort) {
             herunterladen();
         return;
     }
-    const Value* doc = save_document();
+    const Value* doc = SaveSystem::registered_data();
     if (!doc || fingerabdruck(*doc) == letzter_abdruck_)
         return;
     if (sofort || sekunden() - letzter_versuch_ >= MIN_ABSTAND)
@@ -257,7 +247,7 @@ void Sicherung::auf_konflikt(const std::optional<std::string>& server) {
 
 void Sicherung::entscheiden_mit(const Value& fern) {
     laedt_ = false;
-    Value* doc = save_document();
+    Value* doc = SaveSystem::registered_data();
     if (!doc)
         return;
     if (neuer_als_wir(fern)) {
@@ -273,7 +263,7 @@ void Sicherung::entscheiden_mit(const Value& fern) {
     if (wahl == GLEICH) {
         meta_mit_geraet(*doc, *options_.clock)["wolke"] =
             engine::as_real(engine::member(fern, "zeit"), 0.0);
-        save_now();
+        SaveSystem::save_now();
         letzter_abdruck_ = fingerabdruck(*doc);
         verglichen_ = true;
     } else if (wahl == RUNTER) {
@@ -287,7 +277,7 @@ void Sicherung::entscheiden_mit(const Value& fern) {
 }
 
 void Sicherung::wahl_zeigen(const Value& fern) {
-    Value* doc = save_document();
+    Value* doc = SaveSystem::registered_data();
     if (!tree_ || !doc || fenster_)
         return;
     waehlt_ = true;
@@ -366,7 +356,7 @@ void Sicherung::uebernehmen(const Value& fern) {
         migriert->erase(GERAET_BEHAELT);
     (*migriert)[META] = std::move(meta);
     doc = std::move(*migriert);
-    save_now();
+    SaveSystem::save_now();
     letzter_abdruck_ = fingerabdruck(doc);
     verglichen_ = true;
     uebernommen.emit();
@@ -377,7 +367,7 @@ void Sicherung::uebernehmen(const Value& fern) {
 // --- the upload ----------------------------------------------------------------
 
 void Sicherung::hochladen() {
-    Value* doc = save_document();
+    Value* doc = SaveSystem::registered_data();
     if (!angemeldet() || !verglichen_ || !doc)
         return;
     const double zeit = options_.clock->unix_time();
@@ -407,9 +397,9 @@ void Sicherung::hochladen() {
 
 void Sicherung::hochgeladen(double zeit, const std::string& error, bool zusammengelegt) {
     if (error.empty()) {
-        if (Value* doc = save_document()) {
+        if (Value* doc = SaveSystem::registered_data()) {
             meta_mit_geraet(*doc, *options_.clock)["wolke"] = zeit;
-            save_now();
+            SaveSystem::save_now();
         }
         return;
     }

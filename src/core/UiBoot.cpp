@@ -160,8 +160,7 @@ void UiBoot::zurueck() {
 
 void UiBoot::beenden() {
     // A save that fails is logged by the save system; the game ends all the same.
-    if (auto* save = Registry::get<SaveSystem>())
-        save->save_game();
+    SaveSystem::save_now();
     if (umgebung_.beenden)
         umgebung_.beenden();
     else

@@ -91,8 +91,7 @@ void Bewertung::gefragt(double jetzt) {
     Value r = record();
     r["gefragt"].push_back(jetzt);
     zurueckschreiben(std::move(r));
-    if (auto* save = Registry::get<SaveSystem>())
-        save->save_game();
+    SaveSystem::save_now();
 }
 
 platform::StoreReview* Bewertung::dienst() {

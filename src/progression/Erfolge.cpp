@@ -43,11 +43,6 @@ const Value& dokument() {
     return save == nullptr ? leer : save->data();
 }
 
-void speichern() {
-    if (auto* save = Registry::get<SaveSystem>())
-        save->save_game();
-}
-
 std::string gross(std::string_view text) {
     std::string out(text);
     for (auto& c : out)
@@ -206,7 +201,7 @@ void liebling_ids_setzen(Value liste) {
     if (save == nullptr || !save->data()["profil"].is_object())
         return;
     save->data()["profil"][Erfolge::LIEBLINGS_KEY] = std::move(liste);
-    speichern();
+    SaveSystem::save_now();
 }
 
 // The reached record with that id, or null.
@@ -321,7 +316,7 @@ Value Erfolge::neu_erreichte() {
     auto* save = Registry::get<SaveSystem>();
     if (!neu.empty() && save != nullptr) {
         save->data()[GEFEIERT] = gefeiert;
-        speichern();
+        SaveSystem::save_now();
     }
     return neu;
 }

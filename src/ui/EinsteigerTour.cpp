@@ -64,17 +64,6 @@ std::string erste_zeichen(const std::string& text, std::size_t n) {
     return engine::Utf8::encode(zeichen);
 }
 
-// The save document, or null in a run without one (nothing is then recorded).
-engine::Value* speicher() {
-    auto* save = Registry::get<SaveSystem>();
-    return save ? &save->data() : nullptr;
-}
-
-void speichern() {
-    if (auto* save = Registry::get<SaveSystem>())
-        save->save_game();
-}
-
 bool sichtbar_im_baum(const engine::Control* c) {
     return c && c->is_inside_tree() && c->is_visible_in_tree();
 }
@@ -96,14 +85,14 @@ EinsteigerTour* EinsteigerTour::zeige(engine::Node& eltern, const std::string& s
     auto tour = std::make_unique<EinsteigerTour>(schluessel, std::move(folge));
     tour->laeuft_ = true;
     tour->fertig.connect(tour.get(), [schluessel] {
-        engine::Value* doc = speicher();
+        engine::Value* doc = SaveSystem::registered_data();
         if (!doc)
             return;
         engine::Value& daten = *doc;
         if (!daten.contains(FELD) || !daten[FELD].is_object())
             daten[FELD] = engine::Value::object();
         daten[FELD][schluessel] = true;
-        speichern();
+        SaveSystem::save_now();
         if (auto* auswertung = Registry::get<Auswertung>())
             auswertung->melden("tour_fertig", engine::Value{{"tour", schluessel}});
     });
@@ -120,7 +109,7 @@ EinsteigerTour* EinsteigerTour::zeige(engine::Node& eltern, const std::string& s
 }
 
 bool EinsteigerTour::schon_gesehen(const std::string& schluessel) {
-    const engine::Value* doc = speicher();
+    const engine::Value* doc = SaveSystem::registered_data();
     if (!doc)
         return false;
     const engine::Value& daten = *doc;
@@ -136,7 +125,7 @@ bool EinsteigerTour::laeuft(const std::string& schluessel) {
 }
 
 void EinsteigerTour::alle_ueberspringen() {
-    engine::Value* doc = speicher();
+    engine::Value* doc = SaveSystem::registered_data();
     if (!doc)
         return;
     engine::Value& daten = *doc;
@@ -147,7 +136,7 @@ void EinsteigerTour::alle_ueberspringen() {
         daten[FELD] = engine::Value::object();
     for (const char* id : ALLE)
         daten[FELD][id] = true;
-    speichern();
+    SaveSystem::save_now();
 }
 
 EinsteigerTour::Ziel EinsteigerTour::rechteck(Rect2 r) {
@@ -415,7 +404,7 @@ void EinsteigerTour::eingabe_bauen(engine::Control& spalte, double innen) {
     }
     // A name is plain text: shown in a text field, stored as it was typed.
     std::string name;
-    if (const engine::Value* doc = speicher()) {
+    if (const engine::Value* doc = SaveSystem::registered_data()) {
         const engine::Value profil = doc->value("profil", engine::Value::object());
         if (profil.is_object() && profil.contains("name") && profil["name"].is_string())
             name = profil["name"].get<std::string>();
@@ -470,12 +459,12 @@ void EinsteigerTour::weiter() {
         return;
     if (engine::LineEdit* feld = eingabe_.get()) {
         const std::string name = getrimmt(feld->text());
-        if (engine::Value* doc = speicher(); doc && !name.empty()) {
+        if (engine::Value* doc = SaveSystem::registered_data(); doc && !name.empty()) {
             engine::Value& daten = *doc;
             if (!daten.contains("profil") || !daten["profil"].is_object())
                 daten["profil"] = engine::Value::object();
             daten["profil"]["name"] = name;
-            speichern();
+            SaveSystem::save_now();
         }
         feld->release_focus();
     }

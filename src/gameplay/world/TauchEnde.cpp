@@ -70,8 +70,7 @@ Value TauchEnde::buchen(const Tauchgang& t) {
         pakete = saison.bonus_einloesen();
     }
     if (!engine::as_list(stufen).empty() || pakete > 0)
-        if (auto* save = Registry::get<SaveSystem>())
-            save->save_game();
+        SaveSystem::save_now();
 
     Value neu = Value::array();
     for (const auto& art : t.newly_discovered)

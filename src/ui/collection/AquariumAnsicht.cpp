@@ -35,11 +35,6 @@ double frac(double v) {
     return v - std::floor(v);
 }
 
-Value* dokument() {
-    auto* save = Registry::get<SaveSystem>();
-    return save ? &save->data() : nullptr;
-}
-
 }  // namespace
 
 const std::array<AquariumAnsicht::Stufe, 5>& AquariumAnsicht::FILTER() {
@@ -57,7 +52,7 @@ const std::array<AquariumAnsicht::Stufe, 5>& AquariumAnsicht::FILTER() {
 }
 
 int AquariumAnsicht::filter_stufe() {
-    const Value* d = dokument();
+    const Value* d = SaveSystem::registered_data();
     const auto stufe = d ? engine::as_int(engine::member(*d, FILTER_SCHLUESSEL), 0) : 0;
     return static_cast<int>(std::clamp<std::int64_t>(stufe, 0, 4));
 }
@@ -108,7 +103,7 @@ void AquariumAnsicht::neu_besetzen() {
     // In the order the collection gained them; a species the content no
     // longer holds, or one without a picture, cannot swim.
     const auto* db = Registry::get<ContentDB>();
-    const Value* d = dokument();
+    const Value* d = SaveSystem::registered_data();
     const std::vector<std::string> erlaubt = filter();
     std::vector<std::shared_ptr<const FishSpecies>> kandidaten;
     if (db && d) {

@@ -240,8 +240,7 @@ void TauchErgebnis::bauen() {
 
     klaenge();
     bewertung();
-    if (auto* save = Registry::get<SaveSystem>())
-        save->save_game();
+    SaveSystem::save_now();
 }
 
 void TauchErgebnis::spalten(Control& spalte) {

@@ -37,11 +37,6 @@ Speicher& speicher() {
     return s;
 }
 
-Value* dokument() {
-    auto* save = Registry::get<SaveSystem>();
-    return save ? &save->data() : nullptr;
-}
-
 std::string eintrag(const std::string& fahrzeug, const std::string& farb_id) {
     return fahrzeug + "/" + farb_id;
 }
@@ -145,7 +140,7 @@ std::shared_ptr<engine::Material> Anstrich::material(const std::string& fahrzeug
 }
 
 Value Anstrich::besitz() {
-    const Value* doc = dokument();
+    const Value* doc = SaveSystem::registered_data();
     if (doc == nullptr)
         return Value::array();
     const Value& liste = engine::member(*doc, BESITZ);
@@ -164,7 +159,7 @@ bool Anstrich::hat(const std::string& fahrzeug, const std::string& farb_id) {
 }
 
 std::string Anstrich::gewaehlt(const std::string& fahrzeug) {
-    const Value* doc = dokument();
+    const Value* doc = SaveSystem::registered_data();
     return doc ? engine::as_text(engine::member(engine::member(*doc, WAHL), fahrzeug)) : "";
 }
 

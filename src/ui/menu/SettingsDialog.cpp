@@ -300,8 +300,7 @@ void SettingsDialog::_testgeld() {
         return;
     gs->add_shells(TESTGELD_MUSCHELN);
     gs->add_prisma_shells(TESTGELD_PRISMA);
-    if (auto* save = Registry::get<SaveSystem>())
-        save->save_game();
+    SaveSystem::save_now();
     ton("kauf");
 }
 
@@ -339,8 +338,7 @@ void SettingsDialog::_speichern() {
     if (!ungespeichert_)
         return;
     ungespeichert_ = false;
-    if (auto* save = Registry::get<SaveSystem>())
-        save->save_game();
+    SaveSystem::save_now();
 }
 
 void SettingsDialog::schliessen() {
