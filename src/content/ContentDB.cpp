@@ -8,6 +8,7 @@
 #include "core/RemoteValues.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/io/Translations.h"
 
 namespace glimmaro {
 
@@ -189,6 +190,11 @@ std::shared_ptr<const WorldData> ContentDB::world(const std::string& id) const {
 Value ContentDB::biome(const std::string& id) const {
     const auto it = biomes_.by_id.find(id);
     return it == biomes_.by_id.end() ? Value::object() : it->second;
+}
+
+std::string ContentDB::biome_name(const std::string& id) const {
+    const std::string key = engine::as_text(engine::member(biome(id), "name_key"));
+    return key.empty() ? id : engine::tr(key);
 }
 
 Value ContentDB::equipment(const std::string& group) const {

@@ -46,6 +46,9 @@ public:
     std::shared_ptr<const WorldData> world(const std::string& id) const;
     // Copies of the plain records; empty when the id is unknown.
     engine::Value biome(const std::string& id) const;
+    // The biome's name in the interface language; its id when its record
+    // names no key.
+    std::string biome_name(const std::string& id) const;
     engine::Value equipment(const std::string& group) const;
     // Every season by id, in load order; valid until the next reload.
     const engine::Value& seasons() const { return seasons_all_; }

@@ -1042,9 +1042,7 @@ std::string GameState::huerde_text(const Value& huerde) const {
         numbers += buf;
     }
     const ContentDB* db = content();
-    const std::string key =
-        db == nullptr || previous.empty() ? "" : text_of(db->biome(previous), "name_key");
-    const std::string name = key.empty() ? "" : engine::tr(key);
+    const std::string name = db == nullptr || previous.empty() ? "" : db->biome_name(previous);
     if (name.empty() || name == previous)
         return numbers;
     return engine::tr("UI_UNLOCK_IN", {{"biom", name}}) + "\n" + numbers;

@@ -173,8 +173,7 @@ Value biom_stand(const std::string& art, const std::string& biom) {
 
 std::string biom_name(const std::string& biom) {
     const auto* db = content();
-    const std::string key = db == nullptr ? "" : as_text(member(db->biome(biom), "name_key"));
-    return engine::tr(key.empty() ? biom : key);
+    return db == nullptr ? biom : db->biome_name(biom);
 }
 
 Value gefeiert_liste() {

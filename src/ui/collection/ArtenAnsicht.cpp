@@ -285,9 +285,7 @@ std::string ArtenAnsicht::biom_text() const {
     if (biom_.empty())
         return kRaute + engine::tr("UI_FILTER_ALL_BIOMES");
     const auto* db = Registry::get<ContentDB>();
-    const std::string key =
-        db ? engine::as_text(engine::member(db->biome(biom_), "name_key")) : std::string();
-    return kRaute + (key.empty() ? biom_ : engine::tr(key));
+    return kRaute + (db ? db->biome_name(biom_) : biom_);
 }
 
 std::string ArtenAnsicht::sortier_text() const {

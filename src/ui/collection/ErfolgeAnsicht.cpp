@@ -141,8 +141,7 @@ void ErfolgeAnsicht::liste_bauen() {
         abschnitt(*abschnitte, engine::tr("UI_BADGES_GENERAL"),
                   gefiltert(allgemein, filter_, erreicht, teil), SPALTEN, false);
         for (const std::string& biom : biome) {
-            const std::string key = engine::as_text(engine::member(db->biome(biom), "name_key"));
-            abschnitt(*abschnitte, key.empty() ? biom : engine::tr(key),
+            abschnitt(*abschnitte, db->biome_name(biom),
                       gefiltert(Erfolge::vom_biom(biom), filter_, erreicht, teil), BIOM_SPALTEN,
                       false);
         }

@@ -44,9 +44,7 @@ void ton(const char* name) {
 
 std::string biom_name(const std::string& biom) {
     const auto* db = Registry::get<ContentDB>();
-    const std::string key =
-        db ? engine::as_text(engine::member(db->biome(biom), "name_key")) : std::string();
-    return key.empty() ? biom : engine::tr(key);
+    return db ? db->biome_name(biom) : biom;
 }
 
 std::shared_ptr<engine::StyleBoxFlat> mini_stil(bool gewaehlt) {

@@ -91,8 +91,7 @@ std::string art_name(const std::string& id) {
 
 std::string biom_name(const std::string& biom) {
     const auto* db = inhalt();
-    const std::string key = db ? text_von(db->biome(biom), "name_key") : std::string();
-    return key.empty() ? biom : engine::tr(key);
+    return db ? db->biome_name(biom) : biom;
 }
 
 void ignorieren(Control& c) {

@@ -140,8 +140,7 @@ std::vector<WorldMap::Biom> WorldMap::_biome() const {
         const engine::Value record = db->biome(id);
         Biom b;
         b.id = id;
-        const std::string key = engine::as_text(engine::member(record, "name_key"));
-        b.name = key.empty() ? id : engine::tr(key);
+        b.name = db->biome_name(id);
         b.fahrzeug = engine::as_text(engine::member(record, "required_vehicle"));
         if (s != nullptr) {
             b.offen = s->is_biome_unlocked(id);

@@ -440,7 +440,7 @@ std::string WerftBildschirm::_biom_fuer(const std::string& kennung) const {
     for (const std::string& biom : db->biomes_in_order()) {
         const Value record = db->biome(biom);
         if (engine::as_text(engine::member(record, "required_vehicle")) == kennung)
-            return uebersetzt(record, "name_key", biom);
+            return db->biome_name(biom);
     }
     return "";
 }
