@@ -424,6 +424,22 @@ void UiTheme::versetzen(Control& c, Vec2 versatz) {
     c.set_offset(Side::Bottom, c.offset(Side::Bottom) + versatz.y);
 }
 
+engine::VBoxContainer* UiTheme::seitenspalte(Control& seite, int seitlich, int oben, int unten,
+                                             int abstand) {
+    const auto* area = Registry::get<SafeArea>();
+    auto* rand = seite.add_child<engine::MarginContainer>("rand");
+    rand->set_offsets_preset(engine::LayoutPreset::FullRect);
+    rand->set_mouse_filter(engine::MouseFilter::Ignore);
+    raender(*rand, static_cast<int>((area ? area->links() : 0) + seitlich),
+            static_cast<int>((area ? area->rechts() : 0) + seitlich));
+    rand->set_margin(Side::Top, static_cast<int>((area ? area->oben() : 0) + oben));
+    rand->set_margin(Side::Bottom, static_cast<int>((area ? area->unten() : 0) + unten));
+    auto* spalte = rand->add_child<engine::VBoxContainer>("spalte");
+    spalte->set_separation(abstand);
+    spalte->set_mouse_filter(engine::MouseFilter::Ignore);
+    return spalte;
+}
+
 void UiTheme::leeren(engine::Node& eltern) {
     engine::SceneTree* tree = eltern.get_tree();
     for (engine::Node* kind : eltern.children()) {

@@ -30,6 +30,7 @@ class ProgressBar;
 class RichTextLabel;
 class StyleBox;
 class StyleBoxFlat;
+class VBoxContainer;
 }  // namespace engine
 
 namespace glimmaro {
@@ -131,6 +132,12 @@ public:
     static engine::Control* background(engine::Control& node, engine::Color top = SURFACE,
                                        engine::Color bottom = DEEP);
     static void versetzen(engine::Control& c, engine::Vec2 versatz);
+    // The column of a full-screen page: a margin over the whole page that
+    // keeps `seitlich` beyond the safe area at its start and end, `oben` and
+    // `unten` beyond it at the top and bottom, holding a column named
+    // "spalte" with `abstand` between its rows. Neither takes presses.
+    static engine::VBoxContainer* seitenspalte(engine::Control& seite, int seitlich, int oben,
+                                               int unten, int abstand);
     // Takes every child out at once; they are freed at the end of the frame,
     // since the press that asked for a rebuild may run inside one of them.
     static void leeren(engine::Node& eltern);

@@ -15,7 +15,6 @@
 #include "engine/gui/ColorRect.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/Label.h"
-#include "engine/gui/MarginContainer.h"
 #include "engine/gui/PanelContainer.h"
 #include "engine/gui/StyleBoxFlat.h"
 #include "engine/io/Translations.h"
@@ -195,18 +194,8 @@ void BestenlisteBildschirm::bauen() {
     set_mouse_filter(engine::MouseFilter::Stop);
 
     hintergrund();
-    const auto* area = Registry::get<SafeArea>();
-    auto* rand = add_child<engine::MarginContainer>("rand");
-    rand->set_offsets_preset(engine::LayoutPreset::FullRect);
-    ignorieren(*rand);
-    UiTheme::raender(*rand, static_cast<int>((area ? area->links() : 0) + 24),
-                     static_cast<int>((area ? area->rechts() : 0) + 24));
-    rand->set_margin(engine::Side::Top, static_cast<int>((area ? area->oben() : 0) + 18));
-    rand->set_margin(engine::Side::Bottom, static_cast<int>((area ? area->unten() : 0) + 16));
-    auto* spalte = rand->add_child<engine::VBoxContainer>("spalte");
-    spalte->set_separation(14);
+    auto* spalte = UiTheme::seitenspalte(*this, 24, 18, 16, 14);
     spalte->set_size_flags_horizontal(engine::SizeFlags::ShrinkCenter);
-    ignorieren(*spalte);
     spalte_ = engine::ObjectRef<Control>(spalte);
     spalte_fuellen(*spalte);
     spalte_anpassen();

@@ -16,7 +16,6 @@
 #include "engine/gui/ColorRect.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/Label.h"
-#include "engine/gui/MarginContainer.h"
 #include "engine/gui/PanelContainer.h"
 #include "engine/gui/ProgressBar.h"
 #include "engine/gui/ScrollContainer.h"
@@ -166,17 +165,7 @@ void SaisonBildschirm::bauen() {
     hintergrund();
     pass_ = std::make_unique<SaisonPass>();
 
-    const auto* area = Registry::get<SafeArea>();
-    auto* rand = add_child<engine::MarginContainer>("rand");
-    rand->set_offsets_preset(engine::LayoutPreset::FullRect);
-    ignorieren(*rand);
-    UiTheme::raender(*rand, static_cast<int>((area ? area->links() : 0) + 24),
-                     static_cast<int>((area ? area->rechts() : 0) + 24));
-    rand->set_margin(engine::Side::Top, static_cast<int>((area ? area->oben() : 0) + 12));
-    rand->set_margin(engine::Side::Bottom, static_cast<int>((area ? area->unten() : 0) + 12));
-    auto* spalte = rand->add_child<engine::VBoxContainer>("spalte");
-    spalte->set_separation(10);
-    ignorieren(*spalte);
+    auto* spalte = UiTheme::seitenspalte(*this, 24, 12, 12, 10);
     kopf(*spalte);
     spur_bauen(*spalte);
 
