@@ -58,6 +58,11 @@ int Leistung::aktuelle_stufe() {
     return g_stufe;
 }
 
+LeistungsFenster::~LeistungsFenster() {
+    if (g_fenster == this)
+        g_fenster = nullptr;
+}
+
 void Leistung::anwenden(LeistungsFenster& fenster) {
     g_fenster = &fenster;
     int stufe = -1;

@@ -17,7 +17,8 @@ namespace glimmaro {
 // The main window as the performance level reads and sets it.
 class LeistungsFenster {
 public:
-    virtual ~LeistungsFenster() = default;
+    // The performance level lets go of a window that goes.
+    virtual ~LeistungsFenster();
     virtual void set_max_fps(int fps) = 0;
     // True: render at the base size and scale the finished picture.
     virtual void set_render_at_base_size(bool on) = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdlib>
 
 #include "engine/core/SceneTree.h"
@@ -85,6 +87,19 @@ TEST_F(LeistungTest, DesktopWithoutFileDrawsAtWindowResolutionAndNeverMeasures) 
     engine::Node parent;
     Leistung::messen_lassen(parent);
     EXPECT_EQ(parent.child_count(), 0);
+}
+
+TEST_F(LeistungTest, AWindowThatWentIsNotUsedAgain) {
+    setenv("GLIMMARO_LEISTUNG_MESSEN", "1", 1);
+    {
+        auto gone = std::make_unique<FakeWindow>();
+        gone->mobile = true;
+        Leistung::anwenden(*gone);
+    }
+    // A later start without a window (a headless run) reads no freed window.
+    engine::Node parent;
+    Leistung::messen_lassen(parent);
+    EXPECT_EQ(parent.child_count(), 1);
 }
 
 TEST_F(LeistungTest, StoredAndForcedLevels) {
