@@ -78,6 +78,9 @@ struct Schluessel {
 struct Speicher {
     std::unique_ptr<ErfolgOrden::Lader> lader = std::make_unique<CacheLader>();
     std::map<Schluessel, std::shared_ptr<engine::Texture>> bilder;  // null: missing or failed
+    // What the disk said of a picture: whether its preview is the one loaded. Asked once per
+    // name, since a tab of medals draws each one every frame while the pictures load.
+    std::map<Schluessel, bool> nimmt_vorschau;
     std::set<Schluessel> angefragt;
     std::set<Schluessel> wartend;
     int lebend = 0;
@@ -113,6 +116,7 @@ void ErfolgOrden::set_lader(std::unique_ptr<Lader> lader) {
     Speicher& s = speicher();
     s.lader = lader ? std::move(lader) : std::make_unique<CacheLader>();
     s.bilder.clear();
+    s.nimmt_vorschau.clear();
     s.angefragt.clear();
     s.wartend.clear();
 }
@@ -126,8 +130,10 @@ ErfolgOrden::ErfolgOrden() : engine::Control("ErfolgOrden"), farbe(hex_farbe(0xc
 ErfolgOrden::~ErfolgOrden() {
     Speicher& s = speicher();
     // The pictures stay shared only while any medal is alive.
-    if (--s.lebend == 0)
+    if (--s.lebend == 0) {
         s.bilder.clear();
+        s.nimmt_vorschau.clear();
+    }
 }
 
 std::unique_ptr<ErfolgOrden> ErfolgOrden::fuer(const engine::Value& abzeichen, bool erreicht) {
@@ -153,14 +159,19 @@ ErfolgOrden::Anfrage ErfolgOrden::anfragen(const std::string& name, bool gross) 
     Schluessel k{name, gross, false};
     if (auto it = s.bilder.find(k); it != s.bilder.end())
         return {it->second, it->second != nullptr, false};
-    if (!engine::is_safe_name(name) || !s.lader->gibt_es(name, false)) {
-        // Names come from the badges file; the refusal is kept, so said once.
-        if (!engine::is_safe_name(name))
-            engine::log_warning("[Abzeichen] Bildname abgelehnt: \"" + name.substr(0, 64) + "\"");
-        s.bilder[k] = nullptr;
-        return {};
+    auto geprueft = s.nimmt_vorschau.find(k);
+    if (geprueft == s.nimmt_vorschau.end()) {
+        if (!engine::is_safe_name(name) || !s.lader->gibt_es(name, false)) {
+            // Names come from the badges file; the refusal is kept, so said once.
+            if (!engine::is_safe_name(name))
+                engine::log_warning("[Abzeichen] Bildname abgelehnt: \"" + name.substr(0, 64) +
+                                    "\"");
+            s.bilder[k] = nullptr;
+            return {};
+        }
+        geprueft = s.nimmt_vorschau.emplace(k, !gross && s.lader->gibt_es(name, true)).first;
     }
-    k.vorschau = !gross && s.lader->gibt_es(name, true);
+    k.vorschau = geprueft->second;
     if (s.angefragt.count(k) == 0) {
         if (static_cast<int>(s.angefragt.size()) >= GLEICHZEITIG) {
             s.wartend.insert(k);

@@ -15,8 +15,12 @@ struct FakeLoader final : ErfolgOrden::Lader {
     std::set<std::string> present;  // "name" or "vorschau/name"
     std::map<std::string, Stand> loads;
     std::vector<std::string> started;
+    mutable int asked = 0;
     static std::string key(const std::string& n, bool v) { return v ? "vorschau/" + n : n; }
-    bool gibt_es(const std::string& n, bool v) const override { return present.count(key(n, v)); }
+    bool gibt_es(const std::string& n, bool v) const override {
+        ++asked;
+        return present.count(key(n, v));
+    }
     void starten(const std::string& n, bool v) override {
         started.push_back(key(n, v));
         loads[key(n, v)] = Stand::Laedt;
@@ -87,6 +91,9 @@ TEST_F(ErfolgOrdenTest, TwentyMedalsLoadTwoAtATime) {
     }
     EXPECT_EQ(loader->started.size(), 20u);
     EXPECT_EQ(loader->started.front(), "vorschau/orden_0");
+    // The disk is asked once per picture and variant, not at every frame of the wait: the
+    // twenty pictures with their previews, then the plate and motif they fall back to.
+    EXPECT_EQ(loader->asked, 2 * 20 + 2);
 }
 
 TEST_F(ErfolgOrdenTest, FreedMedalNeverKeepsASlot) {
