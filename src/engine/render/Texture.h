@@ -16,6 +16,9 @@ struct AtlasCopy {
     int page = -1;
     int x = 0;
     int y = 0;
+    // The picture's size when it was placed: a picture that grows needs a new place.
+    int width = 0;
+    int height = 0;
     unsigned version = 0;
 };
 

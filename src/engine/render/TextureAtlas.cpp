@@ -79,7 +79,8 @@ TextureAtlas::Place TextureAtlas::place(const Texture& texture) {
         copy_ref = std::make_shared<AtlasCopy>();
     }
     AtlasCopy& c = *copy_ref;
-    if (c.atlas != this || c.generation != generation_) {
+    if (c.atlas != this || c.generation != generation_ || c.width != texture.width() ||
+        c.height != texture.height()) {
         int w = texture.width() + 2 * kPadding;
         int h = texture.height() + 2 * kPadding;
         int page = 0, x = 0, y = 0;
@@ -87,7 +88,14 @@ TextureAtlas::Place TextureAtlas::place(const Texture& texture) {
             full_ = true;
             return own;
         }
-        c = AtlasCopy{this, generation_, page, x + kPadding, y + kPadding, texture.version() + 1};
+        c = AtlasCopy{this,
+                      generation_,
+                      page,
+                      x + kPadding,
+                      y + kPadding,
+                      texture.width(),
+                      texture.height(),
+                      texture.version() + 1};
     }
     if (c.version != texture.version()) {
         copy(texture, c);
