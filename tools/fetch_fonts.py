@@ -34,10 +34,10 @@ GRANDSTANDER = "@fontsource/grandstander@5.3.0"
 BALOO = "@fontsource-variable/baloo-bhaijaan-2@5.3.0"
 
 
-def fetch(spec, into, members):
-    """Packs the npm package `spec` into `into` and copies the named files of
+def fetch(package, into, members):
+    """Packs the npm package `package` into `into` and copies the named files of
     it (paths inside its "package" folder) there; gives their paths."""
-    name = subprocess.run(["npm", "pack", "--silent", spec], cwd=into, check=True,
+    name = subprocess.run(["npm", "pack", "--silent", package], cwd=into, check=True,
                           capture_output=True, text=True).stdout.strip().splitlines()[-1]
     paths = []
     with tarfile.open(into / name) as tar:
