@@ -134,7 +134,8 @@ TextureAtlas::Place CanvasRenderer::place_of(const DrawCommand& command, bool pa
     if (texture == nullptr && command.atlas != nullptr) {
         texture = glyphs_.texture(*command.atlas, command.atlas_page);
     }
-    if (texture == nullptr) {
+    // Plain white tinted is the tint: drawn as plain colour, it samples nothing.
+    if (texture == nullptr || (packed && texture->opaque_white())) {
         return {};
     }
     // A material's shader reads the item's own picture coordinates.

@@ -65,7 +65,7 @@ Batch& FrameBatch::start_batch(const Texture* texture) {
     return batches_.back();
 }
 
-Batch& FrameBatch::batch_for(const Texture* texture, double plain_area) {
+Batch& FrameBatch::batch_for(const Texture* texture, double plain_area, bool opaque) {
     if (batches_.empty()) {
         return start_batch(texture);
     }
@@ -74,6 +74,13 @@ Batch& FrameBatch::batch_for(const Texture* texture, double plain_area) {
         last.material == material_ && last.clip == clip_ && last.screen_key == screen_key_;
     if (!same_state) {
         return start_batch(texture);
+    }
+    if (texture == nullptr && last.texture == nullptr && material_ == nullptr &&
+        last.opaque != opaque) {
+        // Opaque plain colour skips blending while its batch stays opaque:
+        // worth a draw call once it covers more than a little.
+        const double opaque_area = last.opaque ? last.plain_area : plain_area;
+        return opaque_area <= Batch::kPlainShare ? last : start_batch(nullptr);
     }
     if (last.texture == texture || material_ != nullptr) {
         return last.texture == texture ? last : start_batch(texture);
@@ -174,14 +181,15 @@ void FrameBatch::append(const DrawList& list, const DrawCommand& command,
             }
         }
     }
-    Batch& batch = batch_for(place.texture, plain);
+    const bool opaque = command.least_alpha * m.a >= 1.0f;
+    Batch& batch = batch_for(place.texture, plain, opaque);
     batch.plain_area += plain;
     const auto index = static_cast<std::uint32_t>(&command - list.commands().data());
     pieces_.push_back({&list, list.stamp(), index, first, count, place, t, m});
     ++batch.piece_count;
     batch.index_count += count;
     batch.vertex_count += command.vertex_count;
-    batch.opaque = batch.opaque && command.least_alpha * m.a >= 1.0f;
+    batch.opaque = batch.opaque && opaque;
     index_count_ += count;
 }
 

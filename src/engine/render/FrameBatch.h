@@ -94,7 +94,7 @@ public:
     std::size_t index_count() const { return index_count_; }
 
 private:
-    Batch& batch_for(const Texture* texture, double plain_area);
+    Batch& batch_for(const Texture* texture, double plain_area, bool opaque);
     Batch& start_batch(const Texture* texture);
     // Triangles from the command's start that fold into the clear.
     std::uint32_t fold_into_clear(const DrawList& list, const DrawCommand& command,

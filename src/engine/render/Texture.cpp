@@ -21,6 +21,16 @@ unsigned make_texture(Texture::Filter filter, bool repeat) {
     return id;
 }
 
+bool all_opaque_white(const Image& image) {
+    // Stops at the first other byte, so a real picture costs next to nothing.
+    for (std::uint8_t byte : image.pixels()) {
+        if (byte != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::from_image(const Image& image, Filter filter, bool repeat) {
@@ -74,6 +84,7 @@ void Texture::update(const Image& image) {
                  GL_UNSIGNED_BYTE, image.data());
     width_ = image.width();
     height_ = image.height();
+    opaque_white_ = all_opaque_white(image);
     ++version_;
 }
 
@@ -86,6 +97,7 @@ bool Texture::update_region(int x, int y, const Image& image) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, image.data());
+    opaque_white_ = opaque_white_ && all_opaque_white(image);
     ++version_;
     return true;
 }

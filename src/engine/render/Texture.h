@@ -56,6 +56,9 @@ public:
     unsigned version() const { return version_; }
     Filter filter() const { return filter_; }
     bool repeats() const { return repeat_; }
+    // Every pixel opaque white, as uploaded: drawing with it is drawing plain
+    // colour, which needs no sampling (and no blending when opaque).
+    bool opaque_white() const { return opaque_white_; }
     // The renderer's atlas bookkeeping (see AtlasCopy).
     std::shared_ptr<AtlasCopy>& atlas_copy() const { return atlas_copy_; }
 
@@ -67,6 +70,7 @@ private:
     unsigned version_ = 0;
     Filter filter_ = Filter::Linear;
     bool repeat_ = false;
+    bool opaque_white_ = false;
     mutable std::shared_ptr<AtlasCopy> atlas_copy_;
 };
 

@@ -146,6 +146,28 @@ TEST_F(CanvasTest, TexturedMeshAndFlippedRegion) {
     EXPECT_PRED2(near, img.get_pixel(56, 48), kRed);
 }
 
+TEST_F(CanvasTest, APlainWhitePictureDrawsAsItsTintUntilItIsPaintedOn) {
+    auto white = Texture::from_image(Image(4, 4, Pixel{255, 255, 255, 255}));
+    ASSERT_NE(white, nullptr);
+    EXPECT_TRUE(white->opaque_white());
+    EXPECT_FALSE(Texture::from_image(Image(4, 4, Pixel{255, 255, 255, 254}))->opaque_white());
+    EXPECT_FALSE(Texture::create_empty(4, 4)->opaque_white());
+    Node2D mesh;
+    mesh.set_draw_function([&](DrawList& list) {
+        list.draw_mesh(white, {{0, 0}, {64, 0}, {64, 64}, {0, 64}},
+                       {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 1, 2, 0, 2, 3},
+                       {Color{1, 0.5f, 0, 1}});
+    });
+    EXPECT_PRED2(near, draw(mesh).get_pixel(10, 10), (Pixel{255, 128, 0, 255}));
+    // A picture painted on is sampled again.
+    ASSERT_TRUE(white->update_region(0, 0, Image(2, 4, Pixel{0, 0, 255, 255})));
+    EXPECT_FALSE(white->opaque_white());
+    mesh.queue_redraw();
+    Image img = draw(mesh);
+    EXPECT_PRED2(near, img.get_pixel(10, 10), kBlack);  // blue times orange
+    EXPECT_PRED2(near, img.get_pixel(50, 10), (Pixel{255, 128, 0, 255}));
+}
+
 TEST_F(CanvasTest, ScreenReadingShaderTurnsWhatIsBeneathGrey) {
     auto grey = grey_shader();
     ASSERT_NE(grey, nullptr);

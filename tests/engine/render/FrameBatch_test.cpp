@@ -44,6 +44,38 @@ TEST(FrameBatch, ATranslucentPieceMakesTheBatchItJoinsBlend) {
     EXPECT_TRUE(batch.batches().back().needs_blending());
 }
 
+TEST(FrameBatch, LargeOpaquePlainColourKeepsABatchThatDoesNotBlend) {
+    // Side 20: joins whatever it meets; side 200: large enough for a draw call.
+    struct Case {
+        const char* name;
+        double first_side;
+        float first_alpha;
+        double second_side;
+        float second_alpha;
+        std::size_t batches;
+    };
+    const Case cases[] = {
+        {"large opaque after translucent", 200, 0.5f, 200, 1, 2},
+        {"small opaque after translucent", 200, 0.5f, 20, 1, 1},
+        {"translucent after large opaque", 200, 1, 20, 0.5f, 2},
+        {"translucent after small opaque", 20, 1, 200, 0.5f, 1},
+        {"opaque after opaque", 200, 1, 200, 1, 1},
+    };
+    for (const Case& c : cases) {
+        DrawList first;
+        first.draw_rect(Rect2{0, 0, c.first_side, c.first_side}, Color{1, 0, 0, c.first_alpha});
+        DrawList second;
+        second.draw_rect(Rect2{0, 0, c.second_side, c.second_side}, Color{0, 1, 0, c.second_alpha});
+        FrameBatch batch;
+        batch.set_state(nullptr, std::nullopt);
+        batch.append(first, first.commands().front(), {}, Transform2D{}, Color{1, 1, 1, 1});
+        batch.append(second, second.commands().front(), {}, Transform2D{}, Color{1, 1, 1, 1});
+        ASSERT_EQ(batch.batches().size(), c.batches) << c.name;
+        const bool opaque_last = c.second_alpha >= 1 && (c.batches == 2 || c.first_alpha >= 1);
+        EXPECT_EQ(batch.batches().back().needs_blending(), !opaque_last) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine
 
