@@ -2,7 +2,9 @@
 // from nothing to the loading screen's first frame, and on to the main
 // menu's first frame, paced at the App's frame cap. The loading screen holds
 // for its minimum time by design; what start-up costs on top of that is
-// `beyond_wait_s`. Each iteration starts from scratch (window, GL context,
+// `beyond_wait_s`; `game_s` is the window and the game's start before the
+// first frame, `handover_frame_s` the frame that builds and draws the menu.
+// Each iteration starts from scratch (window, GL context,
 // save, content, fonts); the first run of a fresh process is the coldest.
 
 #include <benchmark/benchmark.h>
@@ -23,7 +25,7 @@ void BM_StartToMainMenu(benchmark::State& state) {
     const auto user = std::filesystem::temp_directory_path() / "glimmaro_startup_bench";
     engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR);
     engine::DataRoots::set_user(user);
-    double first_s = 0, menu_s = 0, beyond_s = 0;
+    double first_s = 0, menu_s = 0, beyond_s = 0, game_s = 0, handover_s = 0;
     double cold_beyond_s = -1;  // of the first run
     for (auto _ : state) {
         std::filesystem::remove_all(user);
@@ -48,6 +50,7 @@ void BM_StartToMainMenu(benchmark::State& state) {
             }
             return drawn;
         };
+        game_s += std::chrono::duration<double>(Clock::now() - start).count();
         Clock::time_point drawn = frame();
         first_s += std::chrono::duration<double>(drawn - start).count();
         // The main menu takes over within a step, so it is drawn in the same frame.
@@ -58,7 +61,11 @@ void BM_StartToMainMenu(benchmark::State& state) {
                 state.SkipWithError("the loading screen never handed over");
                 return;
             }
+            const Clock::time_point begun = Clock::now();
             drawn = frame();
+            if (dynamic_cast<glimmaro::Ladebildschirm*>(app.tree().current_screen()) == nullptr) {
+                handover_s += std::chrono::duration<double>(drawn - begun).count();
+            }
         }
         const double total = std::chrono::duration<double>(drawn - start).count();
         menu_s += total;
@@ -69,7 +76,9 @@ void BM_StartToMainMenu(benchmark::State& state) {
         state.SetIterationTime(total);
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["game_s"] = game_s / n;
     state.counters["first_frame_s"] = first_s / n;
+    state.counters["handover_frame_s"] = handover_s / n;
     state.counters["main_menu_s"] = menu_s / n;
     state.counters["beyond_wait_s"] = beyond_s / n;
     state.counters["cold_beyond_wait_s"] = cold_beyond_s;

@@ -75,7 +75,8 @@ std::optional<Vec2> jpeg_size(std::ifstream& in) {
 
 }  // namespace
 
-TextureCache::TextureCache(int max_background_loads) : loader_(max_background_loads) {}
+TextureCache::TextureCache(int max_background_loads, BackgroundLoader::Decoder decoder)
+    : loader_(max_background_loads, std::move(decoder)) {}
 
 std::string TextureCache::key(std::string_view name, bool preview) {
     return (preview ? "vorschau/" : "") + std::string(name);
@@ -209,13 +210,41 @@ void TextureCache::poll() {
         }
         auto image = s == Status::Loaded ? loader_.take(it->second) : std::nullopt;
         loader_.forget(it->second);
-        bool uploaded = image && remember(it->first, *image) != nullptr;
+        auto texture = image ? remember(it->first, *image) : nullptr;
+        bool uploaded = texture != nullptr;
+        if (auto held = preloaded_.find(it->first); held != preloaded_.end()) {
+            held->second = texture;
+        }
         if (!uploaded) {
             log_warning("Picture failed to load: " + it->second.string());
         }
         results_[it->first] = uploaded ? Status::Loaded : Status::Failed;
         it = pending_.erase(it);
     }
+}
+
+bool TextureCache::preload(std::string_view name, bool preview) {
+    if (!request(name, preview)) {
+        return false;
+    }
+    std::string k = key(name, preview);
+    auto it = textures_.find(k);
+    preloaded_[k] = it == textures_.end() ? nullptr : it->second.lock();
+    return true;
+}
+
+void TextureCache::release_preloaded() {
+    preloaded_.clear();
+}
+
+std::vector<std::string> TextureCache::loaded_keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [k, texture] : textures_) {
+        if (!texture.expired()) {
+            keys.push_back(k);
+        }
+    }
+    return keys;
 }
 
 Image TextureCache::linear_gradient_image(const Stops& stops, int width, int height,

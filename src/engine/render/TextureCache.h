@@ -28,7 +28,9 @@ class TextureCache final {
 public:
     using Status = BackgroundLoader::Status;
 
-    explicit TextureCache(int max_background_loads = 2);
+    // `decoder` is the background loads' (ImageCodec's by default; tests give
+    // their own); get() always decodes with ImageCodec.
+    explicit TextureCache(int max_background_loads = 2, BackgroundLoader::Decoder decoder = {});
 
     // The packaged file of a picture name, when it exists; names must be
     // plain lower-case names.
@@ -54,6 +56,13 @@ public:
     Status status(std::string_view name, bool preview = false);
     // Takes in finished decodes and uploads them; call once a frame.
     void poll();
+    // A background load whose texture the cache holds once it is uploaded
+    // (at once when it is already), so that a screen still to be built finds
+    // it ready; held until release_preloaded(). false as request().
+    bool preload(std::string_view name, bool preview = false);
+    void release_preloaded();
+    // Keys ("name", "vorschau/name") of the textures alive now.
+    std::vector<std::string> loaded_keys() const;
 
     // --- pictures made at run time -----------------------------------------
     // Colour stops at offsets 0..1, sorted by the caller; `vertical` runs the
@@ -74,6 +83,7 @@ private:
     BackgroundLoader loader_;
     std::map<std::string, std::filesystem::path> pending_;
     std::map<std::string, Status> results_;
+    std::map<std::string, std::shared_ptr<Texture>> preloaded_;
 };
 
 }  // namespace engine

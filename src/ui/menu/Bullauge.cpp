@@ -32,14 +32,18 @@ std::unique_ptr<engine::Button> Bullauge::knopf(const std::string& bild, double 
     b->set_text("");
     for (const char* zustand : {"normal", "hover", "pressed", "disabled", "focus"})
         b->add_theme_stylebox_override(zustand, std::make_shared<engine::StyleBoxEmpty>());
-    const bool klein = durchmesser <= UiTheme::SYMBOL_KLEIN_BIS && Bilder::gibt_es(bild, true);
-    auto* pic = b->add_child<engine::TextureRect>(Bilder::laden(bild, klein), BILD);
+    const Bilder::Name wahl = bild_fuer(bild, durchmesser);
+    auto* pic = b->add_child<engine::TextureRect>(Bilder::laden(wahl.name, wahl.vorschau), BILD);
     pic->set_expand_mode(engine::TextureRect::ExpandMode::IgnoreSize);
     pic->set_stretch_mode(engine::TextureRect::Stretch::KeepAspectCentered);
     pic->set_mouse_filter(engine::MouseFilter::Ignore);
     pic->set_offsets_preset(LayoutPreset::FullRect, einzug);
     pic->set_meta("bild", bild);
     return b;
+}
+
+Bilder::Name Bullauge::bild_fuer(const std::string& bild, double durchmesser) {
+    return {bild, durchmesser <= UiTheme::SYMBOL_KLEIN_BIS && Bilder::gibt_es(bild, true)};
 }
 
 engine::TextureRect* Bullauge::bild(const engine::Button& knopf) {

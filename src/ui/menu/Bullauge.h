@@ -11,6 +11,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/gui/Control.h"
+#include "ui/Bilder.h"
 
 namespace engine {
 class Button;
@@ -31,6 +32,9 @@ public:
     // small copy up to 180). `ersatz` is the plain button's text.
     static std::unique_ptr<engine::Button> knopf(const std::string& bild, double durchmesser,
                                                  double einzug = 0, const std::string& ersatz = "");
+    // Which copy of `bild` a porthole of `durchmesser` shows (the picture
+    // itself need not exist).
+    static Bilder::Name bild_fuer(const std::string& bild, double durchmesser);
     // The picture a porthole shows; null when it shows the plain button.
     static engine::TextureRect* bild(const engine::Button& knopf);
 

@@ -61,6 +61,26 @@ constexpr double kLogoHoeher = 0.13;
 constexpr Color kLeuchten{1.35f, 1.25f, 0.9f, 1.0f};
 constexpr Color kBalkenGrund{0.72f, 0.86f, 0.92f, 0.5f};
 
+struct Knopfbild {
+    const char* bild;
+    double durchmesser;
+};
+constexpr Knopfbild kZahnrad{"ui_zahnrad", 118};
+constexpr Knopfbild kBestenliste{"ui_knopf_bestenliste", 112};
+constexpr Knopfbild kSammlung{"ui_knopf_sammlung", Hauptmenue::WERFT_GROESSE};
+constexpr Knopfbild kWerft{"ui_knopf_werft", Hauptmenue::WERFT_GROESSE};
+constexpr Knopfbild kStrandhaus{"ui_knopf_strandhaus", Hauptmenue::WERFT_GROESSE};
+constexpr Knopfbild kStart{"ui_knopf_start", Hauptmenue::START_GROESSE};
+constexpr Knopfbild kShop{"ui_knopf_shop", 112};
+constexpr Knopfbild kSaison{"ui_knopf_saison", Hauptmenue::SAISON_GROESSE};
+constexpr double kProfilGroesse = 112;
+
+std::string profilbild() {
+    const auto* gs = Registry::get<GameState>();
+    std::string bild = gs ? gs->profilbild() : GameState::PROFILBILD_START;
+    return Bilder::gibt_es(bild) ? bild : GameState::PROFILBILD_START;
+}
+
 void ton(const char* name) {
     if (auto* audio = Registry::get<AudioDirector>())
         audio->spiele_ton(name);
@@ -122,6 +142,25 @@ Hauptmenue::Hauptmenue(SceneRouter& router)
 }
 
 Hauptmenue::~Hauptmenue() = default;
+
+std::vector<Bilder::Name> Hauptmenue::vorab_bilder() {
+    std::vector<Bilder::Name> bilder;
+    std::vector<Knopfbild> knoepfe{kZahnrad, kBestenliste, kSammlung, kStart, kShop};
+    // The beach builds its own scene, and the shipyard only without a boat.
+    if (!HauptmenueWahl::strand_aktiv()) {
+        for (const char* name : {HINTERGRUND, LOGO, Sandbank::SOCKEL})
+            bilder.push_back({name, false});
+        knoepfe.insert(knoepfe.end(), {kWerft, kStrandhaus});
+    }
+    if (!SaisonPass().saison().empty())
+        knoepfe.push_back(kSaison);
+    bilder.push_back(Bullauge::bild_fuer(profilbild(), kProfilGroesse));
+    for (const Knopfbild& k : knoepfe)
+        bilder.push_back(Bullauge::bild_fuer(k.bild, k.durchmesser));
+    std::erase_if(bilder,
+                  [](const Bilder::Name& b) { return !Bilder::gibt_es(b.name, b.vorschau); });
+    return bilder;
+}
 
 engine::Control* Hauptmenue::ziel(const std::string& schluessel) const {
     const auto it = ziele_.find(schluessel);
@@ -215,18 +254,15 @@ void Hauptmenue::_parade_ebenen() {
 // --- the corner buttons -----------------------------------------------------------------
 
 void Hauptmenue::_einstellungen() {
-    auto knopf = Bullauge::knopf("ui_zahnrad", 118, 14, "\xE2\x9A\x99");
+    auto knopf = Bullauge::knopf(kZahnrad.bild, kZahnrad.durchmesser, 14, "\xE2\x9A\x99");
     auto* spalte = Bullauge::spalte(*this, "einstellungen", std::move(knopf), "", 0, 0);
     Bullauge::ecke(*spalte, LayoutPreset::TopRight, {0, 12});
     this->knopf("einstellungen")->pressed.connect(this, [this] { add_child<SettingsDialog>(); });
 }
 
 void Hauptmenue::_profil_spalte() {
-    const auto* gs = Registry::get<GameState>();
-    std::string bild = gs ? gs->profilbild() : GameState::PROFILBILD_START;
-    if (!Bilder::gibt_es(bild))
-        bild = GameState::PROFILBILD_START;
-    auto* spalte = Bullauge::spalte(*this, "profil", Bullauge::knopf(bild, 112),
+    const std::string bild = profilbild();
+    auto* spalte = Bullauge::spalte(*this, "profil", Bullauge::knopf(bild, kProfilGroesse),
                                     engine::tr("UI_PROFILE"), 26, -12);
     Button* profil = knopf("profil");
     profil->set_tooltip(engine::tr("UI_PROFILE"));
@@ -241,7 +277,7 @@ void Hauptmenue::_profil_spalte() {
     // The leaderboard stands in the same column, 26 px below the label.
     auto* luecke = spalte->add_child<engine::Control>("luecke");
     luecke->set_custom_minimum_size({0, 26 + 12});
-    auto liste = Bullauge::knopf("ui_knopf_bestenliste", 112);
+    auto liste = Bullauge::knopf(kBestenliste.bild, kBestenliste.durchmesser);
     liste->set_name("bestenliste_knopf");
     liste->set_tooltip(engine::tr("UI_BESTENLISTE"));
     liste->set_size_flags_horizontal(engine::SizeFlags::ShrinkCenter);
@@ -315,14 +351,14 @@ engine::VBoxContainer* Hauptmenue::_spalte_unten_links(const std::string& name, 
 }
 
 void Hauptmenue::_sammlung() {
-    _spalte_unten_links("sammlung", "ui_knopf_sammlung", "UI_CODEX", 0);
+    _spalte_unten_links("sammlung", kSammlung.bild, "UI_CODEX", 0);
     Button* b = knopf("sammlung");
     UiTheme::szenenknopf(*b, [this] { router_.go_to_codex(); });
     _ziel("sammlung", b);
 }
 
 void Hauptmenue::_werft() {
-    _spalte_unten_links("werft", "ui_knopf_werft", "UI_WERFT", 1);
+    _spalte_unten_links("werft", kWerft.bild, "UI_WERFT", 1);
     Button* b = knopf("werft");
     b->pressed.connect(this, [this] {
         auto werft = std::make_unique<WerftBildschirm>();
@@ -334,7 +370,7 @@ void Hauptmenue::_werft() {
 }
 
 void Hauptmenue::_strandhaus() {
-    _spalte_unten_links("haus", "ui_knopf_strandhaus", "STRAND_HAUS", 2);
+    _spalte_unten_links("haus", kStrandhaus.bild, "STRAND_HAUS", 2);
     Button* b = knopf("haus");
     b->set_tooltip(engine::tr("STRAND_TITEL"));
     b->pressed.connect(this, [this] {
@@ -348,7 +384,7 @@ void Hauptmenue::_strandhaus() {
 
 void Hauptmenue::_start() {
     auto* spalte =
-        Bullauge::spalte(*this, "start", Bullauge::knopf("ui_knopf_start", START_GROESSE),
+        Bullauge::spalte(*this, "start", Bullauge::knopf(kStart.bild, kStart.durchmesser),
                          engine::tr("UI_START"), 34, -12);
     Bullauge::ecke(*spalte, LayoutPreset::BottomRight, {8, 8});
     Button* b = knopf("start");
@@ -363,7 +399,7 @@ void Hauptmenue::_start() {
 void Hauptmenue::_shop() {
     dienst_ = engine::ObjectRef<AdService>(add_child<AdService>());
     auto* spalte =
-        Bullauge::spalte(*this, "shop", Bullauge::knopf("ui_knopf_shop", 112), "", 0, -6);
+        Bullauge::spalte(*this, "shop", Bullauge::knopf(kShop.bild, kShop.durchmesser), "", 0, -6);
     Bullauge::beschriftung(*spalte, engine::tr("UI_SHOP_LABEL"), 26, 108);
     Bullauge::ecke(*spalte, LayoutPreset::BottomLeft, {170, 10});
     Button* b = knopf("shop");
@@ -384,7 +420,7 @@ void Hauptmenue::_saison() {
     if (saison_->saison().empty())
         return;
     auto* spalte = Bullauge::spalte(*this, "saison",
-                                    Bullauge::knopf("ui_knopf_saison", SAISON_GROESSE), "", 0, -6);
+                                    Bullauge::knopf(kSaison.bild, kSaison.durchmesser), "", 0, -6);
     Button* b = knopf("saison");
     b->set_tooltip(engine::tr("UI_SEASON_BUTTON"));
     if (const std::int64_t wartet = saison_->wartet(); wartet > 0) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/gui/Control.h"
+#include "ui/Bilder.h"
 #include "ui/EinsteigerTour.h"
 
 namespace engine {
@@ -45,6 +46,10 @@ public:
 
     explicit Hauptmenue(SceneRouter& router);
     ~Hauptmenue() override;
+
+    // The packaged pictures the menu opens with as things stand, chosen as
+    // the building chooses them, for the loading screen to have them ready.
+    static std::vector<Bilder::Name> vorab_bilder();
 
     // --- what the menu shows, for tests and the tour --------------------------
     bool strand() const { return strand_; }

@@ -7,10 +7,13 @@
 #include "core/Registry.h"
 #include "core/SafeArea.h"
 #include "core/SceneRouter.h"
+#include "engine/core/SceneTree.h"
 #include "engine/gui/TextureRect.h"
 #include "engine/os/Rng.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 #include "ui/Bilder.h"
+#include "ui/menu/Hauptmenue.h"
 #include "ui/menu/Hintergrund.h"
 
 namespace glimmaro {
@@ -102,6 +105,27 @@ void Ladebildschirm::ready() {
     leinwand->set_offsets_preset(engine::LayoutPreset::FullRect);
     leinwand->blasen = blasen_;
     leinwand_ = engine::ObjectRef<Leinwand>(leinwand);
+    _vorab();
+}
+
+// Decoded on the cache's workers and uploaded as each one is done, so the
+// menu's first frame does not wait for them.
+void Ladebildschirm::_vorab() {
+    engine::TextureCache* cache = Bilder::cache();
+    if (!cache)
+        return;
+    for (const Bilder::Name& bild : Hauptmenue::vorab_bilder())
+        cache->preload(bild.name, bild.vorschau);
+}
+
+// The menu is built after this screen has gone, in the same hand-over; the
+// pictures are let go once it holds its own.
+void Ladebildschirm::exit_tree() {
+    if (auto* tree = get_tree())
+        tree->call_deferred([] {
+            if (engine::TextureCache* cache = Bilder::cache())
+                cache->release_preloaded();
+        });
 }
 
 void Ladebildschirm::_logo() {

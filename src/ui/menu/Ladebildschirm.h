@@ -3,7 +3,9 @@
 // The first screen of the game: the loading picture (or a gradient), the
 // logo, drifting bubbles and a row of twelve pearls that light up one after
 // another. After its minimum time it opens the main menu through the
-// router, once. It waits for nothing else and takes no input.
+// router, once. It waits for nothing else and takes no input. Meanwhile
+// the main menu's pictures load in the background and are held until the
+// menu has been built on them.
 
 #include <vector>
 
@@ -51,12 +53,14 @@ public:
 
 protected:
     void ready() override;
+    void exit_tree() override;
     void process(double delta) override;
 
 private:
     class Leinwand;
 
     void _logo();
+    void _vorab();
 
     SceneRouter& router_;
     std::vector<Blase> blasen_;

@@ -96,6 +96,43 @@ TEST_F(TextureCacheTest, BackgroundLoadsReportStatusAndUploadOnPoll) {
     EXPECT_EQ(held->width(), 40);
 }
 
+TEST_F(TextureCacheTest, PreloadedPicturesAreHeldUntilReleasedAndNoLoadLandsAfterThat) {
+    TextureCache cache(1);
+    ASSERT_TRUE(cache.preload("koralle"));
+    ASSERT_TRUE(cache.preload("welt_riff"));
+    EXPECT_FALSE(cache.preload("fehlt"));
+    for (int i = 0; i < 2000 && cache.status("welt_riff") == TextureCache::Status::InProgress;
+         ++i) {
+        cache.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::weak_ptr<Texture> koralle = cache.get("koralle");
+    std::weak_ptr<Texture> riff = cache.get("welt_riff");
+    EXPECT_FALSE(koralle.expired());
+    EXPECT_FALSE(riff.expired());
+    // One already on the GPU is held at once.
+    auto vorschau = cache.get("koralle", true);
+    ASSERT_TRUE(cache.preload("koralle", true));
+    std::weak_ptr<Texture> klein = vorschau;
+    vorschau.reset();
+    EXPECT_FALSE(klein.expired());
+
+    cache.release_preloaded();
+    EXPECT_TRUE(koralle.expired());
+    EXPECT_TRUE(riff.expired());
+    EXPECT_TRUE(klein.expired());
+    // Released while still decoding: uploaded, but not held.
+    ASSERT_TRUE(cache.preload("welt_riff"));
+    cache.release_preloaded();
+    for (int i = 0; i < 2000 && cache.status("welt_riff") == TextureCache::Status::InProgress;
+         ++i) {
+        cache.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(cache.status("welt_riff"), TextureCache::Status::Loaded);
+    EXPECT_TRUE(cache.loaded_keys().empty());
+}
+
 TEST(TextureGradients, LinearAndRadialStops) {
     TextureCache::Stops stops{{0.0f, Color{0, 0, 0, 1}}, {1.0f, Color{1, 1, 1, 1}}};
     Image lin = TextureCache::linear_gradient_image(stops, 8, 256, true);

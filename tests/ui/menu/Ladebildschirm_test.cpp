@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "../BildschirmFixture.h"
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "HauptmenueFixture.h"
 #include "engine/gui/TextureRect.h"
+#include "ui/menu/Hauptmenue.h"
 
 namespace glimmaro::test {
 namespace {
@@ -102,6 +108,86 @@ TEST_F(LadebildschirmBild, WithThePackagedPicturesInGermanAndArabic) {
         EXPECT_NE(dynamic_cast<engine::TextureRect*>(lade->find_child("logo")), nullptr);
         aufnahme("ladebildschirm_" + sprache);
     }
+}
+
+// The real main menu after the loading screen, on the packaged pictures.
+struct LadebildschirmVorrat : HauptmenueFixture {
+    using Status = engine::TextureCache::Status;
+    engine::TextureCache* cache = nullptr;
+
+    // Until every background load of the loading screen has ended.
+    void oeffnen(engine::BackgroundLoader::Decoder decoder = {},
+                 const std::string& sprache = "de") {
+        if (!std::filesystem::is_symlink(packaged.path() / "assets/ki"))
+            echte_bilder();
+        dienste_starten(sprache);
+        cache = Registry::set(Bilder::kName,
+                              std::make_unique<engine::TextureCache>(2, std::move(decoder)));
+        tree->change_screen(std::make_unique<Ladebildschirm>(*router));
+        frame();
+        for (int i = 0; i < 2000 && !fertig(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            cache->poll();
+            frame();
+        }
+        ASSERT_TRUE(fertig());
+        ASSERT_NE(screen_as<Ladebildschirm>(), nullptr);
+    }
+    bool fertig() const {
+        const auto bilder = Hauptmenue::vorab_bilder();
+        return std::all_of(bilder.begin(), bilder.end(), [this](const Bilder::Name& b) {
+            const Status s = cache->status(b.name, b.vorschau);
+            return s == Status::Loaded || s == Status::Failed;
+        });
+    }
+    void bis_zum_menue() {
+        for (int i = 0; i < 200 && !screen_as<Hauptmenue>(); ++i)
+            frame();
+        ASSERT_NE(screen_as<Hauptmenue>(), nullptr);
+    }
+    const engine::Texture* bild_von(const char* name) const {
+        auto* rect = dynamic_cast<engine::TextureRect*>(screen()->find_child(name, false));
+        return rect ? rect->texture().get() : nullptr;
+    }
+};
+
+TEST_F(LadebildschirmVorrat, TheMenuOpensOnThePicturesLoadedDuringTheWaitAndLetsThemGo) {
+    for (const std::string sprache : {"de", "ar"}) {
+        oeffnen({}, sprache);
+        const auto bilder = Hauptmenue::vorab_bilder();
+        for (const char* name : {Hauptmenue::HINTERGRUND, Hauptmenue::LOGO, "ui_knopf_start"})
+            EXPECT_TRUE(std::any_of(bilder.begin(), bilder.end(), [&](const Bilder::Name& b) {
+                return b.name == name;
+            })) << name;
+        // Held by the loading screen alone: the test only watches them.
+        std::map<std::string, std::weak_ptr<engine::Texture>> geladen;
+        for (const Bilder::Name& b : bilder) {
+            EXPECT_EQ(cache->status(b.name, b.vorschau), Status::Loaded) << b.name;
+            geladen[(b.vorschau ? "vorschau/" : "") + b.name] = cache->get(b.name, b.vorschau);
+        }
+        const engine::Texture* grund = geladen[Hauptmenue::HINTERGRUND].lock().get();
+        ASSERT_NE(grund, nullptr);
+
+        bis_zum_menue();
+        EXPECT_EQ(bild_von("hintergrund"), grund);
+        // Each one is the menu's own now: none was decoded again, none was in vain.
+        for (const auto& [name, bild] : geladen)
+            EXPECT_FALSE(bild.expired()) << name;
+        aufnahme("hauptmenue_nach_ladebildschirm_" + sprache);
+
+        tree->change_screen(std::make_unique<engine::Control>("anderswo"));
+        frame();
+        for (const auto& [name, bild] : geladen)
+            EXPECT_TRUE(bild.expired()) << name;
+    }
+}
+
+TEST_F(LadebildschirmVorrat, AFailedLoadLeavesTheMenuToLoadItsPicturesItself) {
+    oeffnen([](const std::filesystem::path&) { return std::optional<engine::Image>(); });
+    EXPECT_EQ(cache->status(Hauptmenue::HINTERGRUND), Status::Failed);
+    bis_zum_menue();
+    EXPECT_NE(bild_von("hintergrund"), nullptr);
+    EXPECT_NE(bild_von("logo"), nullptr);
 }
 
 }  // namespace
