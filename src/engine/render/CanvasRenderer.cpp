@@ -157,6 +157,11 @@ void CanvasRenderer::build_batch(const std::vector<CanvasDrawItem>& items, const
     batch_.begin(target_size, clear);
     Transform2D to_pixels = Transform2D::scaling({scale, scale});
     Rect2 whole{{}, target_size};
+    // All lists first: making one may add glyphs to a page that an earlier
+    // item already drew from, which would then be uploaded again.
+    for (const CanvasDrawItem& entry : items) {
+        entry.item->draw_list(std::sqrt(std::fabs((to_pixels * entry.transform).determinant())));
+    }
     std::uint64_t key = 0;
     for (const CanvasDrawItem& entry : items) {
         ++key;

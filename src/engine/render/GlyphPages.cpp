@@ -1,5 +1,9 @@
 #include "engine/render/GlyphPages.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine {
@@ -14,16 +18,24 @@ const Texture* GlyphPages::texture(const GlyphAtlas& atlas, int page) {
     if (entry.texture && entry.version == src.version) {
         return entry.texture.get();
     }
-    Image image(src.width, src.height, Pixel{255, 255, 255, 0});
-    auto& rgba = image.pixels();
-    for (size_t i = 0; i < src.pixels.size() && i * 4 + 3 < rgba.size(); ++i) {
-        rgba[i * 4 + 3] = src.pixels[i];
+    // One picture for every page, written anew: a fresh one per upload costs
+    // more in clearing and page faults than the copy itself.
+    if (scratch_.width() != src.width || scratch_.height() != src.height) {
+        scratch_ = Image(src.width, src.height);
+    }
+    // White with the coverage as alpha, a whole pixel at a time.
+    std::uint8_t* rgba = scratch_.pixels().data();
+    const size_t count = scratch_.pixels().size() / 4;
+    const size_t n = std::min(src.pixels.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+        const std::uint8_t pixel[4] = {255, 255, 255, i < n ? src.pixels[i] : std::uint8_t{0}};
+        std::memcpy(rgba + i * 4, pixel, 4);
     }
     if (entry.texture && entry.texture->width() == src.width &&
         entry.texture->height() == src.height) {
-        entry.texture->update(image);
+        entry.texture->update(scratch_);
     } else {
-        entry.texture = Texture::from_image(image);
+        entry.texture = Texture::from_image(scratch_);
     }
     entry.version = src.version;
     return entry.texture.get();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/image/Image.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -17,7 +18,10 @@ class GlyphPages final {
 public:
     // Null when the page does not exist or no texture can be made.
     const Texture* texture(const GlyphAtlas& atlas, int page);
-    void clear() { pages_.clear(); }
+    void clear() {
+        pages_.clear();
+        scratch_ = Image();
+    }
 
 private:
     struct Entry {
@@ -25,6 +29,7 @@ private:
         std::uint64_t version = 0;
     };
     std::map<std::pair<const GlyphAtlas*, int>, Entry> pages_;
+    Image scratch_;
 };
 
 }  // namespace engine
