@@ -118,7 +118,6 @@ void start_services(const GameStartup::Services& s) {
     auto* safe_area = Registry::set(std::make_unique<SafeArea>(s.os.is_mobile() || fake_phone));
     if (fake_phone)
         safe_area->messen(fake_phone_reading());
-    Registry::set(Bilder::kName, std::make_unique<engine::TextureCache>());
     Registry::set(std::make_unique<UiBoot>(UiBoot::Umgebung{s.tree, s.os, s.app, nullptr, {}}))
         ->start();
 }
@@ -127,14 +126,20 @@ void start_services(const GameStartup::Services& s) {
 // start on any screen instead ("--szene=world_map").
 void open_first_screen(const engine::Os& os, engine::SceneTree& tree, SceneRouter& router) {
     const auto szene = os.option(SzenenStart::kOption);
-    if (os.is_debug_build() && szene && SzenenStart::oeffnen(router, *szene))
+    if (os.is_debug_build() && szene && SzenenStart::oeffnen(router, *szene)) {
+        if (auto* bilder = Bilder::cache())
+            bilder->release_preloaded();
         return;
+    }
     tree.change_screen(std::make_unique<Ladebildschirm>(router));
 }
 
 }  // namespace
 
 bool GameStartup::start(const Services& s) {
+    // The loading screen's pictures decode on workers while the rest starts.
+    Ladebildschirm::vorab_laden(
+        *Registry::set(Bilder::kName, std::make_unique<engine::TextureCache>()));
     // The save comes first: every later singleton may read it.
     auto* save = Registry::set(std::make_unique<SaveSystem>());
     save->load_game();

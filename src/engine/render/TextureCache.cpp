@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 #include "engine/image/ImageCodec.h"
 #include "engine/io/Files.h"
@@ -145,6 +147,15 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view name, bool preview) 
             return held;
         }
     }
+    if (auto it = pending_.find(k); it != pending_.end()) {
+        // Being decoded already: waiting for it is sooner than decoding again.
+        while (loader_.status(it->second) == Status::InProgress) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        if (auto texture = take_in(pending_.extract(it))) {
+            return texture;
+        }
+    }
     auto image = read_image(name, preview);
     return image ? remember(k, *image) : nullptr;
 }
@@ -203,24 +214,31 @@ TextureCache::Status TextureCache::status(std::string_view name, bool preview) {
 void TextureCache::poll() {
     loader_.poll();
     for (auto it = pending_.begin(); it != pending_.end();) {
-        Status s = loader_.status(it->second);
-        if (s == Status::InProgress) {
+        if (loader_.status(it->second) == Status::InProgress) {
             ++it;
             continue;
         }
-        auto image = s == Status::Loaded ? loader_.take(it->second) : std::nullopt;
-        loader_.forget(it->second);
-        auto texture = image ? remember(it->first, *image) : nullptr;
-        bool uploaded = texture != nullptr;
-        if (auto held = preloaded_.find(it->first); held != preloaded_.end()) {
-            held->second = texture;
-        }
-        if (!uploaded) {
-            log_warning("Picture failed to load: " + it->second.string());
-        }
-        results_[it->first] = uploaded ? Status::Loaded : Status::Failed;
-        it = pending_.erase(it);
+        auto next = std::next(it);
+        take_in(pending_.extract(it));
+        it = next;
     }
+}
+
+std::shared_ptr<Texture> TextureCache::take_in(
+    std::map<std::string, std::filesystem::path>::node_type done) {
+    const std::string& k = done.key();
+    const std::filesystem::path& path = done.mapped();
+    auto image = loader_.status(path) == Status::Loaded ? loader_.take(path) : std::nullopt;
+    loader_.forget(path);
+    auto texture = image ? remember(k, *image) : nullptr;
+    if (auto held = preloaded_.find(k); held != preloaded_.end()) {
+        held->second = texture;
+    }
+    if (!texture) {
+        log_warning("Picture failed to load: " + path.string());
+    }
+    results_[k] = texture ? Status::Loaded : Status::Failed;
+    return texture;
 }
 
 bool TextureCache::preload(std::string_view name, bool preview) {

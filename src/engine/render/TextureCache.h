@@ -45,7 +45,9 @@ public:
     // The decoded pixels of a packaged picture (CPU only, no texture).
     static std::optional<Image> read_image(std::string_view name, bool preview = false);
 
-    // Null (with a log line) when missing, unreadable or without GL.
+    // Null (with a log line) when missing, unreadable or without GL. A
+    // picture still loading in the background is waited for (and read here
+    // when that load failed).
     std::shared_ptr<Texture> get(std::string_view name, bool preview = false);
     // A picture of the user data folder, `relative` to it (no "..").
     std::shared_ptr<Texture> get_user(const std::string& relative);
@@ -78,6 +80,8 @@ public:
 private:
     static std::string key(std::string_view name, bool preview);
     std::shared_ptr<Texture> remember(const std::string& key, const Image& image);
+    // Uploads a background load that has ended; null when it failed.
+    std::shared_ptr<Texture> take_in(std::map<std::string, std::filesystem::path>::node_type done);
 
     std::map<std::string, std::weak_ptr<Texture>> textures_;
     BackgroundLoader loader_;

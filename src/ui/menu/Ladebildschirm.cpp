@@ -81,6 +81,13 @@ bool Ladebildschirm::perle_an(int i, double t) {
     return static_cast<double>(i) / PERLEN <= p;
 }
 
+void Ladebildschirm::vorab_laden(engine::TextureCache& cache) {
+    for (const char* bild : {BILD, LOGO}) {
+        if (Bilder::gibt_es(bild))
+            cache.preload(bild);
+    }
+}
+
 Ladebildschirm::Ladebildschirm(SceneRouter& router) : Control("ladebildschirm"), router_(router) {
     set_offsets_preset(engine::LayoutPreset::FullRect);
     set_mouse_filter(engine::MouseFilter::Ignore);

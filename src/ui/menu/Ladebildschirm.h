@@ -13,6 +13,10 @@
 #include "engine/gui/Control.h"
 #include "ui/UiTheme.h"
 
+namespace engine {
+class TextureCache;
+}  // namespace engine
+
 namespace glimmaro {
 
 class SceneRouter;
@@ -43,6 +47,10 @@ public:
     static Kreis blase_bei(const Blase& b, int i, double t, engine::Vec2 ansicht);
     // Pearl `i` lights once i / 12 is reached by the share of the minimum time.
     static bool perle_an(int i, double t);
+
+    // Starts decoding the screen's own pictures in the background, so that
+    // they are ready, or nearly, when it is built.
+    static void vorab_laden(engine::TextureCache& cache);
 
     explicit Ladebildschirm(SceneRouter& router);
     ~Ladebildschirm() override;

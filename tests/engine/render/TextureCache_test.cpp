@@ -133,6 +133,24 @@ TEST_F(TextureCacheTest, PreloadedPicturesAreHeldUntilReleasedAndNoLoadLandsAfte
     EXPECT_TRUE(cache.loaded_keys().empty());
 }
 
+TEST_F(TextureCacheTest, AskedForWhileLoadingInTheBackgroundItWaitsAndReadsItselfWhenThatFailed) {
+    const BackgroundLoader::Decoder scheitert = [](const std::filesystem::path&) {
+        return std::optional<Image>();
+    };
+    for (const BackgroundLoader::Decoder& decoder : {BackgroundLoader::Decoder{}, scheitert}) {
+        TextureCache cache(1, decoder);
+        ASSERT_TRUE(cache.preload("koralle"));
+        auto texture = cache.get("koralle");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->width(), 30);
+        EXPECT_EQ(cache.status("koralle"),
+                  decoder ? TextureCache::Status::Failed : TextureCache::Status::Loaded);
+        // Taken in once: a later poll finds nothing of it.
+        cache.poll();
+        EXPECT_EQ(cache.get("koralle"), texture);
+    }
+}
+
 TEST(TextureGradients, LinearAndRadialStops) {
     TextureCache::Stops stops{{0.0f, Color{0, 0, 0, 1}}, {1.0f, Color{1, 1, 1, 1}}};
     Image lin = TextureCache::linear_gradient_image(stops, 8, 256, true);
