@@ -132,7 +132,7 @@ void CanvasRenderer::draw_items(const std::vector<CanvasDrawItem>& items, Render
 TextureAtlas::Place CanvasRenderer::place_of(const DrawCommand& command, bool packed) {
     const Texture* texture = command.texture.get();
     if (texture == nullptr && command.atlas != nullptr) {
-        texture = glyphs_.texture(*command.atlas, command.atlas_page);
+        return glyphs_.place(*command.atlas, command.atlas_page, packed ? &atlas_ : nullptr);
     }
     // Plain white tinted is the tint: drawn as plain colour, it samples nothing.
     if (texture == nullptr || (packed && texture->opaque_white())) {

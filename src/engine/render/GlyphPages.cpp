@@ -8,15 +8,54 @@
 
 namespace engine {
 
-const Texture* GlyphPages::texture(const GlyphAtlas& atlas, int page) {
-    const auto& pages = atlas.pages();
-    if (page < 0 || page >= static_cast<int>(pages.size())) {
+GlyphPages::Entry* GlyphPages::entry(const GlyphAtlas& atlas, int page) {
+    if (page < 0 || page >= static_cast<int>(atlas.pages().size())) {
         return nullptr;
     }
-    const AtlasPage& src = pages[static_cast<size_t>(page)];
-    Entry& entry = pages_[{&atlas, page}];
-    if (entry.texture && entry.version == src.version) {
-        return entry.texture.get();
+    return &pages_[{&atlas, page}];
+}
+
+const Texture* GlyphPages::texture(const GlyphAtlas& atlas, int page) {
+    Entry* e = entry(atlas, page);
+    if (e == nullptr) {
+        return nullptr;
+    }
+    e->drawn_straight = true;
+    return upload(atlas, page, *e);
+}
+
+TextureAtlas::Place GlyphPages::place(const GlyphAtlas& atlas, int page, TextureAtlas* packer) {
+    if (packer == nullptr) {
+        const Texture* own = texture(atlas, page);
+        return own != nullptr ? TextureAtlas::Place{own} : TextureAtlas::Place{};
+    }
+    Entry* e = entry(atlas, page);
+    if (e == nullptr) {
+        return {};
+    }
+    const AtlasPage& src = atlas.pages()[static_cast<size_t>(page)];
+    if (!e->texture && e->copy && e->version == src.version) {
+        if (auto kept = packer->kept(*e->copy, src.width, src.height)) {
+            return *kept;
+        }
+    }
+    const Texture* own = upload(atlas, page, *e);
+    if (own == nullptr) {
+        return {};
+    }
+    TextureAtlas::Place placed = packer->place(*own);
+    if (placed.texture != own && !e->drawn_straight) {
+        // The copy is made: the driver finishes it before the texture goes.
+        e->copy = own->atlas_copy();
+        e->texture.reset();
+    }
+    return placed;
+}
+
+const Texture* GlyphPages::upload(const GlyphAtlas& atlas, int page, Entry& e) {
+    const AtlasPage& src = atlas.pages()[static_cast<size_t>(page)];
+    if (e.texture && e.version == src.version) {
+        return e.texture.get();
     }
     // One picture for every page, written anew: a fresh one per upload costs
     // more in clearing and page faults than the copy itself.
@@ -31,14 +70,20 @@ const Texture* GlyphPages::texture(const GlyphAtlas& atlas, int page) {
         const std::uint8_t pixel[4] = {255, 255, 255, i < n ? src.pixels[i] : std::uint8_t{0}};
         std::memcpy(rgba + i * 4, pixel, 4);
     }
-    if (entry.texture && entry.texture->width() == src.width &&
-        entry.texture->height() == src.height) {
-        entry.texture->update(scratch_);
+    if (e.texture && e.texture->width() == src.width && e.texture->height() == src.height) {
+        e.texture->update(scratch_);
     } else {
-        entry.texture = Texture::from_image(scratch_);
+        e.texture = Texture::from_image(scratch_);
+        if (e.texture && e.copy) {
+            // Its old place is reused when the size still fits; the copy is
+            // stale either way.
+            e.copy->version = e.texture->version() + 1;
+            e.texture->atlas_copy() = std::move(e.copy);
+        }
     }
-    entry.version = src.version;
-    return entry.texture.get();
+    e.copy.reset();
+    e.version = src.version;
+    return e.texture.get();
 }
 
 }  // namespace engine

@@ -7,17 +7,23 @@
 
 #include "engine/image/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
 class GlyphAtlas;
 
 // Textures of glyph atlas pages (white, coverage as alpha), uploaded again
-// only when a page changed. Main thread, GL context current.
+// only when a page changed. A page drawn from the renderer's atlas keeps no
+// texture of its own while its copy there is current: it is made again from
+// the page's coverage when the copy must be. Main thread, GL context current.
 class GlyphPages final {
 public:
     // Null when the page does not exist or no texture can be made.
     const Texture* texture(const GlyphAtlas& atlas, int page);
+    // Where the page is drawn from: its copy in `packer`, or its own texture
+    // when `packer` is null or does not take it. Empty when there is no page.
+    TextureAtlas::Place place(const GlyphAtlas& atlas, int page, TextureAtlas* packer);
     void clear() {
         pages_.clear();
         scratch_ = Image();
@@ -26,8 +32,16 @@ public:
 private:
     struct Entry {
         std::shared_ptr<Texture> texture;
+        // The atlas copy of a texture let go, taken over by the next one.
+        std::shared_ptr<AtlasCopy> copy;
         std::uint64_t version = 0;
+        // Drawn straight (by a material) at least once: kept for good, so
+        // such a page is not uploaded anew every frame.
+        bool drawn_straight = false;
     };
+    Entry* entry(const GlyphAtlas& atlas, int page);
+    const Texture* upload(const GlyphAtlas& atlas, int page, Entry& entry);
+
     std::map<std::pair<const GlyphAtlas*, int>, Entry> pages_;
     Image scratch_;
 };

@@ -79,8 +79,7 @@ TextureAtlas::Place TextureAtlas::place(const Texture& texture) {
         copy_ref = std::make_shared<AtlasCopy>();
     }
     AtlasCopy& c = *copy_ref;
-    if (c.atlas != this || c.generation != generation_ || c.width != texture.width() ||
-        c.height != texture.height()) {
+    if (!current(c, texture.width(), texture.height())) {
         int w = texture.width() + 2 * kPadding;
         int h = texture.height() + 2 * kPadding;
         int page = 0, x = 0, y = 0;
@@ -101,9 +100,25 @@ TextureAtlas::Place TextureAtlas::place(const Texture& texture) {
         copy(texture, c);
         c.version = texture.version();
     }
+    return at(c, texture.width(), texture.height());
+}
+
+std::optional<TextureAtlas::Place> TextureAtlas::kept(const AtlasCopy& copy, int width,
+                                                      int height) const {
+    if (!current(copy, width, height)) {
+        return std::nullopt;
+    }
+    return at(copy, width, height);
+}
+
+bool TextureAtlas::current(const AtlasCopy& c, int width, int height) const {
+    return c.atlas == this && c.generation == generation_ && c.width == width && c.height == height;
+}
+
+TextureAtlas::Place TextureAtlas::at(const AtlasCopy& c, int width, int height) const {
     const Page& p = pages_[static_cast<size_t>(c.page)];
     float inv = 1.0f / kPageSize;
-    return {p.texture.get(), c.x * inv, c.y * inv, texture.width() * inv, texture.height() * inv};
+    return {p.texture.get(), c.x * inv, c.y * inv, width * inv, height * inv};
 }
 
 void TextureAtlas::copy(const Texture& source, const AtlasCopy& at) {

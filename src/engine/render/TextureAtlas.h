@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -35,6 +36,9 @@ public:
 
     // The copy of `texture`, or the texture itself where it is not packed.
     Place place(const Texture& texture);
+    // Where a copy of a `width` x `height` picture still lies, for holders
+    // that let the picture itself go; nothing once it must be made again.
+    std::optional<Place> kept(const AtlasCopy& copy, int width, int height) const;
     // Empties full pages between frames (never inside one, whose vertices
     // already point into them).
     void begin_frame();
@@ -48,6 +52,8 @@ private:
         int shelf_x = 0;
     };
     bool packable(const Texture& t) const;
+    bool current(const AtlasCopy& copy, int width, int height) const;
+    Place at(const AtlasCopy& copy, int width, int height) const;
     bool allocate(int w, int h, int& page, int& x, int& y);
     void copy(const Texture& source, const AtlasCopy& where);
     void reset();

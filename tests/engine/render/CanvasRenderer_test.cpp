@@ -442,6 +442,55 @@ TEST_F(CanvasTest, LatinArabicAndFallbackSymbolText) {
     EXPECT_EQ(canvas->last_batch().batches().size(), 1u);
 }
 
+// A glyph page drawn from the atlas lets its own texture go; text must still
+// come out right when the page gains glyphs and when the atlas is emptied.
+TEST_F(CanvasTest, TextStaysRightWhenItsPageGrowsAndWhenTheAtlasIsEmptied) {
+    auto font =
+        Font::load(glimmaro::test::data_dir() / "assets" / "fonts" / "Grandstander-Bold.ttf");
+    ASSERT_NE(font, nullptr);
+    LayoutOptions options;
+    options.size = 32;
+    const TextLayout first = font->layout("Ab", options);
+    TextLayout later;
+    bool with_later = false;
+    std::vector<std::shared_ptr<Texture>> filler;
+    Node2D label;
+    label.set_draw_function([&](DrawList& list) {
+        // Pictures first, so a refilled atlas puts them where the text's page was.
+        for (size_t i = 0; i < filler.size(); ++i) {
+            list.draw_texture_rect(filler[i], {200.0 + static_cast<double>(i), 0, 1, 1});
+        }
+        list.draw_text(first, {4, 40}, TextStyle{Color{1, 1, 1, 1}});
+        if (with_later) {
+            list.draw_text(later, {4, 80}, TextStyle{Color{1, 1, 1, 1}});
+        }
+    });
+    auto first_lit = [&](const Image& img) {
+        return lit(img, 4, 0, 4 + static_cast<int>(first.width), 60);
+    };
+    const int alone = first_lit(draw(label, 256, 128));
+    ASSERT_GT(alone, 50);
+
+    later = font->layout("xyzQW", options);  // new glyphs on the same page
+    with_later = true;
+    label.queue_redraw();
+    Image grown = draw(label, 256, 128);
+    EXPECT_EQ(first_lit(grown), alone);
+    EXPECT_GT(lit(grown, 4, 64, 4 + static_cast<int>(later.width), 128), 50);
+
+    // More large pictures than both atlas pages hold: the next frame empties it.
+    for (int i = 0; i < 40; ++i) {
+        filler.push_back(Texture::from_image(Image(500, 500, Pixel{0, 0, 0, 255})));
+    }
+    label.queue_redraw();
+    draw(label, 256, 128);
+    filler.resize(2);
+    label.queue_redraw();
+    Image refilled = draw(label, 256, 128);
+    EXPECT_EQ(first_lit(refilled), alone);
+    EXPECT_GT(lit(refilled, 4, 64, 4 + static_cast<int>(later.width), 128), 50);
+}
+
 }  // namespace
 }  // namespace engine
 
