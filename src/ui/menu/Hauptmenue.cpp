@@ -162,6 +162,12 @@ std::vector<Bilder::Name> Hauptmenue::vorab_bilder() {
     return bilder;
 }
 
+std::vector<std::shared_ptr<const FishSpecies>> Hauptmenue::vorab_arten() {
+    if (HauptmenueWahl::strand_aktiv())
+        return {};
+    return PhantomParade::kandidaten();
+}
+
 engine::Control* Hauptmenue::ziel(const std::string& schluessel) const {
     const auto it = ziele_.find(schluessel);
     return it == ziele_.end() ? nullptr : it->second.get();

@@ -25,6 +25,7 @@ class VBoxContainer;
 namespace glimmaro {
 
 class AdService;
+class FishSpecies;
 class MenueEroeffnung;
 class SaisonPass;
 class SceneRouter;
@@ -50,6 +51,8 @@ public:
     // The packaged pictures the menu opens with as things stand, chosen as
     // the building chooses them, for the loading screen to have them ready.
     static std::vector<Bilder::Name> vorab_bilder();
+    // The species whose pictures the menu's parade may swim with.
+    static std::vector<std::shared_ptr<const FishSpecies>> vorab_arten();
 
     // --- what the menu shows, for tests and the tour --------------------------
     bool strand() const { return strand_; }

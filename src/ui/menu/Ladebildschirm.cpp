@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/FishSpecies.h"
 #include "core/Registry.h"
 #include "core/SafeArea.h"
 #include "core/SceneRouter.h"
@@ -123,13 +124,25 @@ void Ladebildschirm::_vorab() {
         return;
     for (const Bilder::Name& bild : Hauptmenue::vorab_bilder())
         cache->preload(bild.name, bild.vorschau);
+    arten_ = Hauptmenue::vorab_arten();
+}
+
+// One a frame, on this thread: a species keeps the picture it decoded for as
+// long as someone holds it.
+void Ladebildschirm::_vorab_art() {
+    if (arten_.empty())
+        return;
+    if (auto sprite = arten_.back()->sprite())
+        sprites_.push_back(std::move(sprite));
+    arten_.pop_back();
 }
 
 // The menu is built after this screen has gone, in the same hand-over; the
-// pictures are let go once it holds its own.
+// pictures (the cache's and the species' sprites) are let go once it holds
+// its own.
 void Ladebildschirm::exit_tree() {
     if (auto* tree = get_tree())
-        tree->call_deferred([] {
+        tree->call_deferred([sprites = std::move(sprites_)] {
             if (engine::TextureCache* cache = Bilder::cache())
                 cache->release_preloaded();
         });
@@ -151,6 +164,7 @@ void Ladebildschirm::process(double delta) {
     if (weiter_)
         return;
     zeit_ += delta;
+    _vorab_art();
     if (Leinwand* l = leinwand_.get()) {
         l->zeit = zeit_;
         l->queue_redraw();

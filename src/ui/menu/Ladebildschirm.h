@@ -7,6 +7,7 @@
 // the main menu's pictures load in the background and are held until the
 // menu has been built on them.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/ObjectRef.h"
@@ -14,11 +15,13 @@
 #include "ui/UiTheme.h"
 
 namespace engine {
+class Image;
 class TextureCache;
 }  // namespace engine
 
 namespace glimmaro {
 
+class FishSpecies;
 class SceneRouter;
 
 class Ladebildschirm final : public engine::Control {
@@ -69,10 +72,13 @@ private:
 
     void _logo();
     void _vorab();
+    void _vorab_art();
 
     SceneRouter& router_;
     std::vector<Blase> blasen_;
     engine::ObjectRef<Leinwand> leinwand_;
+    std::vector<std::shared_ptr<const FishSpecies>> arten_;
+    std::vector<std::shared_ptr<const engine::Image>> sprites_;
     double zeit_ = 0;
     bool weiter_ = false;
 };

@@ -51,7 +51,7 @@ void bahn_fahren(SchwimmendesTier& tier, const PhantomParade::Bahn& b, Vec2 menu
 
 }  // namespace
 
-std::vector<std::shared_ptr<const FishSpecies>> PhantomParade::arten(engine::Rng& rng) {
+std::vector<std::shared_ptr<const FishSpecies>> PhantomParade::kandidaten() {
     std::vector<std::shared_ptr<const FishSpecies>> aus;
     const auto* db = Registry::get<ContentDB>();
     if (!db)
@@ -61,6 +61,11 @@ std::vector<std::shared_ptr<const FishSpecies>> PhantomParade::arten(engine::Rng
         if (art && art->hat_bild())
             aus.push_back(std::move(art));
     }
+    return aus;
+}
+
+std::vector<std::shared_ptr<const FishSpecies>> PhantomParade::arten(engine::Rng& rng) {
+    std::vector<std::shared_ptr<const FishSpecies>> aus = kandidaten();
     // Fisher-Yates through the game's own generator.
     for (std::size_t i = aus.size(); i > 1; --i) {
         const auto j =

@@ -34,6 +34,8 @@ public:
     // The parade's species that the content holds with a picture, shuffled,
     // at most four: slot 0 first.
     static std::vector<std::shared_ptr<const FishSpecies>> arten(engine::Rng& rng);
+    // Every species the parade may draw from, in table order.
+    static std::vector<std::shared_ptr<const FishSpecies>> kandidaten();
 
     // One fish's pass for a slot and a picture proportion (height / width)
     // on a menu of `menue`.

@@ -121,6 +121,7 @@ struct LadebildschirmVorrat : HauptmenueFixture {
         if (!std::filesystem::is_symlink(packaged.path() / "assets/ki"))
             echte_bilder();
         dienste_starten(sprache);
+        paket_inhalt();
         cache = Registry::set(Bilder::kName,
                               std::make_unique<engine::TextureCache>(2, std::move(decoder)));
         tree->change_screen(std::make_unique<Ladebildschirm>(*router));
@@ -167,12 +168,23 @@ TEST_F(LadebildschirmVorrat, TheMenuOpensOnThePicturesLoadedDuringTheWaitAndLets
         }
         const engine::Texture* grund = geladen[Hauptmenue::HINTERGRUND].lock().get();
         ASSERT_NE(grund, nullptr);
+        // The parade's species are decoded by now and held for the menu.
+        const auto arten = Hauptmenue::vorab_arten();
+        ASSERT_FALSE(arten.empty());
+        std::map<std::string, std::weak_ptr<const engine::Image>> sprites;
+        for (const auto& art : arten) {
+            sprites[art->id] = art->sprite();
+            EXPECT_FALSE(sprites[art->id].expired()) << art->id;
+        }
 
         bis_zum_menue();
         EXPECT_EQ(bild_von("hintergrund"), grund);
         // Each one is the menu's own now: none was decoded again, none was in vain.
         for (const auto& [name, bild] : geladen)
             EXPECT_FALSE(bild.expired()) << name;
+        // The parade uploads its sprites; their decoded copies go with the hand-over.
+        for (const auto& [id, sprite] : sprites)
+            EXPECT_TRUE(sprite.expired()) << id;
         aufnahme("hauptmenue_nach_ladebildschirm_" + sprache);
 
         tree->change_screen(std::make_unique<engine::Control>("anderswo"));
