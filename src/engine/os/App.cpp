@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <thread>
 
@@ -21,6 +25,21 @@ std::string gl_renderer_name() {
     auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = get != nullptr ? get(kGlRenderer) : nullptr;
     return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+// glibc raises its mmap threshold to the size of each large block freed, so
+// later pictures and the GL driver's texture storage land in the heap and
+// stay resident after they are freed (a screen's pictures outlive it there).
+// A fixed threshold gives large blocks back to the system when freed; the
+// heap's top is kept up to a few frames' churn instead of being handed back
+// and asked for again every frame.
+void fix_heap_thresholds() {
+#if defined(__GLIBC__)
+    constexpr int kMmapThreshold = 2 * 1024 * 1024;
+    constexpr int kTrimThreshold = 4 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+#endif
 }
 
 }  // namespace
@@ -70,6 +89,7 @@ void App::set_clock(const Clock* clock) {
 }
 
 bool App::start(RendererFactory renderer) {
+    fix_heap_thresholds();
     // Touches come as touches; mouse events SDL makes up from them are
     // dropped by the translator, so one gesture never arrives twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
