@@ -123,6 +123,9 @@ void BM_DiveInTheApp(benchmark::State& state) {
         return;
     }
     engine::App& app = game.app();
+    // The game always shows its loading screen first; it lets go of the
+    // pictures it had loaded ahead when it leaves.
+    app.run_frame();
     const std::string level = busiest_level(*glimmaro::Registry::get<glimmaro::ContentDB>());
     glimmaro::Registry::get<glimmaro::SceneRouter>()->start_dive(level);
     app.run_frame();
