@@ -75,6 +75,21 @@ constexpr Knopfbild kShop{"ui_knopf_shop", 112};
 constexpr Knopfbild kSaison{"ui_knopf_saison", Hauptmenue::SAISON_GROESSE};
 constexpr double kProfilGroesse = 112;
 
+// The labels under the buttons: key and font size.
+struct Knopftext {
+    const char* schluessel;
+    int schrift;
+};
+constexpr Knopftext kProfilText{"UI_PROFILE", 26};
+constexpr Knopftext kBestenlisteText{"UI_BESTENLISTE", 26};
+constexpr Knopftext kShopText{"UI_SHOP_LABEL", 26};
+constexpr Knopftext kSaisonText{"UI_SEASON_BUTTON", 26};
+constexpr Knopftext kStartText{"UI_START", 34};
+constexpr int kUntenLinksSchrift = 30;
+constexpr Knopftext kSammlungText{"UI_CODEX", kUntenLinksSchrift};
+constexpr Knopftext kWerftText{"UI_WERFT", kUntenLinksSchrift};
+constexpr Knopftext kStrandhausText{"STRAND_HAUS", kUntenLinksSchrift};
+
 std::string profilbild() {
     const auto* gs = Registry::get<GameState>();
     std::string bild = gs ? gs->profilbild() : GameState::PROFILBILD_START;
@@ -160,6 +175,19 @@ std::vector<Bilder::Name> Hauptmenue::vorab_bilder() {
     std::erase_if(bilder,
                   [](const Bilder::Name& b) { return !Bilder::gibt_es(b.name, b.vorschau); });
     return bilder;
+}
+
+std::vector<Hauptmenue::Beschriftung> Hauptmenue::vorab_texte() {
+    std::map<int, std::string> je_groesse;
+    for (const Knopftext& k : {kProfilText, kBestenlisteText, kShopText, kSaisonText, kStartText,
+                               kSammlungText, kWerftText, kStrandhausText}) {
+        std::string& text = je_groesse[k.schrift];
+        text += (text.empty() ? "" : " ") + engine::tr(k.schluessel);
+    }
+    std::vector<Beschriftung> texte;
+    for (auto& [schrift, text] : je_groesse)
+        texte.push_back({std::move(text), schrift});
+    return texte;
 }
 
 std::vector<std::shared_ptr<const FishSpecies>> Hauptmenue::vorab_arten() {
@@ -269,7 +297,7 @@ void Hauptmenue::_einstellungen() {
 void Hauptmenue::_profil_spalte() {
     const std::string bild = profilbild();
     auto* spalte = Bullauge::spalte(*this, "profil", Bullauge::knopf(bild, kProfilGroesse),
-                                    engine::tr("UI_PROFILE"), 26, -12);
+                                    engine::tr(kProfilText.schluessel), kProfilText.schrift, -12);
     Button* profil = knopf("profil");
     profil->set_tooltip(engine::tr("UI_PROFILE"));
     if (auto* pic = Bullauge::bild(*profil))
@@ -289,7 +317,8 @@ void Hauptmenue::_profil_spalte() {
     liste->set_size_flags_horizontal(engine::SizeFlags::ShrinkCenter);
     Button* bestenliste = spalte->add_child(std::move(liste));
     bestenliste->pressed.connect(this, [this] { add_child<BestenlisteBildschirm>(); });
-    Bullauge::beschriftung(*spalte, engine::tr("UI_BESTENLISTE"), 26, 112);
+    Bullauge::beschriftung(*spalte, engine::tr(kBestenlisteText.schluessel),
+                           kBestenlisteText.schrift, 112);
     _ziel("bestenliste", bestenliste);
     Bullauge::ecke(*spalte, LayoutPreset::TopRight, {3, 142});
 }
@@ -351,20 +380,20 @@ void Hauptmenue::_futter_info(const std::string& art) {
 engine::VBoxContainer* Hauptmenue::_spalte_unten_links(const std::string& name, const char* bild,
                                                        const char* text, int reihe) {
     auto* spalte = Bullauge::spalte(*this, name, Bullauge::knopf(bild, WERFT_GROESSE),
-                                    engine::tr(text), 30, -12);
+                                    engine::tr(text), kUntenLinksSchrift, -12);
     Bullauge::ecke(*spalte, LayoutPreset::BottomLeft, {0, 10 + reihe * SAMMLUNG_HOEHE});
     return spalte;
 }
 
 void Hauptmenue::_sammlung() {
-    _spalte_unten_links("sammlung", kSammlung.bild, "UI_CODEX", 0);
+    _spalte_unten_links("sammlung", kSammlung.bild, kSammlungText.schluessel, 0);
     Button* b = knopf("sammlung");
     UiTheme::szenenknopf(*b, [this] { router_.go_to_codex(); });
     _ziel("sammlung", b);
 }
 
 void Hauptmenue::_werft() {
-    _spalte_unten_links("werft", kWerft.bild, "UI_WERFT", 1);
+    _spalte_unten_links("werft", kWerft.bild, kWerftText.schluessel, 1);
     Button* b = knopf("werft");
     b->pressed.connect(this, [this] {
         auto werft = std::make_unique<WerftBildschirm>();
@@ -376,7 +405,7 @@ void Hauptmenue::_werft() {
 }
 
 void Hauptmenue::_strandhaus() {
-    _spalte_unten_links("haus", kStrandhaus.bild, "STRAND_HAUS", 2);
+    _spalte_unten_links("haus", kStrandhaus.bild, kStrandhausText.schluessel, 2);
     Button* b = knopf("haus");
     b->set_tooltip(engine::tr("STRAND_TITEL"));
     b->pressed.connect(this, [this] {
@@ -391,7 +420,7 @@ void Hauptmenue::_strandhaus() {
 void Hauptmenue::_start() {
     auto* spalte =
         Bullauge::spalte(*this, "start", Bullauge::knopf(kStart.bild, kStart.durchmesser),
-                         engine::tr("UI_START"), 34, -12);
+                         engine::tr(kStartText.schluessel), kStartText.schrift, -12);
     Bullauge::ecke(*spalte, LayoutPreset::BottomRight, {8, 8});
     Button* b = knopf("start");
     UiTheme::szenenknopf(*b, [this] {
@@ -406,7 +435,7 @@ void Hauptmenue::_shop() {
     dienst_ = engine::ObjectRef<AdService>(add_child<AdService>());
     auto* spalte =
         Bullauge::spalte(*this, "shop", Bullauge::knopf(kShop.bild, kShop.durchmesser), "", 0, -6);
-    Bullauge::beschriftung(*spalte, engine::tr("UI_SHOP_LABEL"), 26, 108);
+    Bullauge::beschriftung(*spalte, engine::tr(kShopText.schluessel), kShopText.schrift, 108);
     Bullauge::ecke(*spalte, LayoutPreset::BottomLeft, {170, 10});
     Button* b = knopf("shop");
     b->pressed.connect(this, [this] {
@@ -455,7 +484,8 @@ void Hauptmenue::_saison() {
         balken->set_custom_minimum_size({SAISON_GROESSE, 12});
         balken->set_mouse_filter(engine::MouseFilter::Ignore);
     }
-    Bullauge::beschriftung(*unter, engine::tr("UI_SEASON_BUTTON"), 26, SAISON_GROESSE);
+    Bullauge::beschriftung(*unter, engine::tr(kSaisonText.schluessel), kSaisonText.schrift,
+                           SAISON_GROESSE);
     auto* stufe = Bullauge::beschriftung(
         *unter, engine::tr("UI_SEASON_TIER_SHORT", {{"stufe", saison_->stufe()}}), 22,
         SAISON_GROESSE);

@@ -51,6 +51,13 @@ public:
     // The packaged pictures the menu opens with as things stand, chosen as
     // the building chooses them, for the loading screen to have them ready.
     static std::vector<Bilder::Name> vorab_bilder();
+    // The texts of the menu's labels, joined by font size, for the loading
+    // screen to have their glyphs ready.
+    struct Beschriftung {
+        std::string text;
+        int schrift = 0;
+    };
+    static std::vector<Beschriftung> vorab_texte();
     // The species whose pictures the menu's parade may swim with.
     static std::vector<std::shared_ptr<const FishSpecies>> vorab_arten();
 

@@ -9,6 +9,7 @@
 #include "core/SafeArea.h"
 #include "core/SceneRouter.h"
 #include "engine/core/SceneTree.h"
+#include "engine/gui/Label.h"
 #include "engine/gui/TextureRect.h"
 #include "engine/os/Rng.h"
 #include "engine/render/DrawList.h"
@@ -125,6 +126,7 @@ void Ladebildschirm::_vorab() {
     for (const Bilder::Name& bild : Hauptmenue::vorab_bilder())
         cache->preload(bild.name, bild.vorschau);
     arten_ = Hauptmenue::vorab_arten();
+    texte_ = Hauptmenue::vorab_texte();
 }
 
 // One a frame, on this thread: a species keeps the picture it decoded for as
@@ -135,6 +137,21 @@ void Ladebildschirm::_vorab_art() {
     if (auto sprite = arten_.back()->sprite())
         sprites_.push_back(std::move(sprite));
     arten_.pop_back();
+}
+
+// Drawn clear, as the menu's labels are drawn: their glyphs are rasterised
+// now, and no pixel changes.
+void Ladebildschirm::_vorab_text() {
+    if (texte_.empty())
+        return;
+    const Hauptmenue::Beschriftung& b = texte_.back();
+    auto label = UiTheme::body(b.text, UiTheme::FOAM, b.schrift);
+    UiTheme::_shadow(*label, b.schrift);
+    label->set_name("vorab_text");
+    label->set_mouse_filter(engine::MouseFilter::Ignore);
+    label->set_modulate(Color{1, 1, 1, 0});
+    add_child(std::move(label));
+    texte_.pop_back();
 }
 
 // The menu is built after this screen has gone, in the same hand-over; the
@@ -165,6 +182,7 @@ void Ladebildschirm::process(double delta) {
         return;
     zeit_ += delta;
     _vorab_art();
+    _vorab_text();
     if (Leinwand* l = leinwand_.get()) {
         l->zeit = zeit_;
         l->queue_redraw();

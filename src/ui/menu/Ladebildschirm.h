@@ -13,6 +13,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/gui/Control.h"
 #include "ui/UiTheme.h"
+#include "ui/menu/Hauptmenue.h"
 
 namespace engine {
 class Image;
@@ -73,12 +74,14 @@ private:
     void _logo();
     void _vorab();
     void _vorab_art();
+    void _vorab_text();
 
     SceneRouter& router_;
     std::vector<Blase> blasen_;
     engine::ObjectRef<Leinwand> leinwand_;
     std::vector<std::shared_ptr<const FishSpecies>> arten_;
     std::vector<std::shared_ptr<const engine::Image>> sprites_;
+    std::vector<Hauptmenue::Beschriftung> texte_;
     double zeit_ = 0;
     bool weiter_ = false;
 };
