@@ -87,6 +87,23 @@ TEST_F(LadebildschirmTest, WithoutPicturesItShowsTheGradientBubblesAndPearls) {
     EXPECT_GT(perle.g, 180);
 }
 
+TEST_F(LadebildschirmTest, TheMenusTextsItLaysOutInAdvanceChangeNoPixel) {
+    frame(12);
+    auto* lade = screen_as<Ladebildschirm>();
+    ASSERT_NE(lade, nullptr);
+    std::vector<engine::Control*> texte;
+    for (engine::Node* kind : lade->children()) {
+        if (kind->name() == "vorab_text")
+            texte.push_back(dynamic_cast<engine::Control*>(kind));
+    }
+    ASSERT_EQ(texte.size(), Hauptmenue::vorab_texte().size());
+    const engine::Image mit = canvas->render_to_image(*tree->root(), 1920, 1080, {0, 0, 0, 1});
+    for (engine::Control* text : texte)
+        text->hide();
+    const engine::Image ohne = canvas->render_to_image(*tree->root(), 1920, 1080, {0, 0, 0, 1});
+    EXPECT_TRUE(mit.pixels() == ohne.pixels());
+}
+
 // The packaged pictures, in both languages (the screen has no text).
 struct LadebildschirmBild : BildschirmFixture {};
 
