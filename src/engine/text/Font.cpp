@@ -6,7 +6,6 @@
 #include FT_STROKER_H
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/io/Log.h"
 #include "engine/text/LineBreaker.h"
@@ -17,21 +16,6 @@ namespace engine {
 namespace {
 
 constexpr float kSlack = 0.01f;
-
-// Font files run to megabytes (the symbol face is over 3 MB): one block
-// read, not a byte-wise stream.
-std::shared_ptr<const std::vector<std::uint8_t>> read_font_file(const std::filesystem::path& path) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>(ec ? 0 : size);
-    if (!in || bytes->empty() ||
-        !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size))) {
-        log_warning("font: cannot read " + path.string());
-        return nullptr;
-    }
-    return bytes;
-}
 
 AtlasGlyph store_bitmap(GlyphAtlas& atlas, GlyphAtlas::Key key, const FT_Bitmap& bitmap, int left,
                         int top) {
@@ -96,18 +80,13 @@ int fitting_prefix(std::u32string_view text, const ShapedText& shaped, float roo
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& path,
                                  std::vector<FontVariation> variations) {
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes = read_font_file(path);
-    if (!bytes) {
-        return nullptr;
-    }
     std::unique_ptr<Font> font(new Font());
     if (FT_Init_FreeType(&font->library_) != 0) {
         log_error("font: FreeType did not start");
         font->library_ = nullptr;
         return nullptr;
     }
-    std::unique_ptr<FontFace> face =
-        FontFace::load(font->library_, std::move(bytes), path.string(), std::move(variations));
+    std::unique_ptr<FontFace> face = FontFace::open(font->library_, path, std::move(variations));
     if (!face) {
         return nullptr;
     }
@@ -125,12 +104,7 @@ Font::~Font() {
 }
 
 bool Font::add_fallback(const std::filesystem::path& path, std::vector<FontVariation> variations) {
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes = read_font_file(path);
-    if (!bytes) {
-        return false;
-    }
-    std::unique_ptr<FontFace> face =
-        FontFace::load(library_, std::move(bytes), path.string(), std::move(variations));
+    std::unique_ptr<FontFace> face = FontFace::open(library_, path, std::move(variations));
     if (!face) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/io/Log.h"
 
@@ -20,6 +21,20 @@ std::string tag_text(FT_ULong tag) {
         text[i] = static_cast<char>((tag >> (24 - 8 * i)) & 0xff);
     }
     return text;
+}
+
+// One block read, not a byte-wise stream: font files run to megabytes.
+std::shared_ptr<const std::vector<std::uint8_t>> read_font_file(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(ec ? 0 : size);
+    if (!in || bytes->empty() ||
+        !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size))) {
+        log_warning("font: cannot read " + path.string());
+        return nullptr;
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -45,6 +60,21 @@ std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library,
     return face;
 }
 
+std::unique_ptr<FontFace> FontFace::open(FT_LibraryRec_* library, const std::filesystem::path& path,
+                                         std::vector<FontVariation> variations) {
+    std::unique_ptr<FontFace> face(new FontFace());
+    face->library_ = library;
+    face->path_ = path.string();
+    face->name_ = face->path_;
+    face->variations_ = variations;
+    face->master_ = face->open_face();
+    if (face->master_) {
+        return face;
+    }
+    auto bytes = read_font_file(path);
+    return bytes ? load(library, std::move(bytes), path.string(), std::move(variations)) : nullptr;
+}
+
 FontFace::~FontFace() {
     for (auto& [size, sized] : sizes_) {
         hb_font_destroy(sized.font);
@@ -56,12 +86,14 @@ FontFace::~FontFace() {
 }
 
 FT_FaceRec_* FontFace::open_face() {
-    if (!bytes_ || bytes_->empty()) {
-        return nullptr;
-    }
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library_, bytes_->data(), static_cast<FT_Long>(bytes_->size()), 0,
-                           &face) != 0) {
+    if (!bytes_) {
+        if (path_.empty() || FT_New_Face(library_, path_.c_str(), 0, &face) != 0) {
+            return nullptr;
+        }
+    } else if (bytes_->empty() ||
+               FT_New_Memory_Face(library_, bytes_->data(), static_cast<FT_Long>(bytes_->size()), 0,
+                                  &face) != 0) {
         return nullptr;
     }
     if (!FT_HAS_MULTIPLE_MASTERS(face) || variations_.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,12 @@ public:
     static std::unique_ptr<FontFace> load(FT_LibraryRec_* library,
                                           std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                                           std::string name, std::vector<FontVariation> variations);
+    // The font file read by FreeType as glyphs need it (mapped where the
+    // system can), so a large fallback face holds only the parts in use;
+    // read whole into memory when FreeType cannot open the path itself.
+    static std::unique_ptr<FontFace> open(FT_LibraryRec_* library,
+                                          const std::filesystem::path& path,
+                                          std::vector<FontVariation> variations);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -58,7 +65,9 @@ private:
     Sized& sized(int size);
 
     FT_LibraryRec_* library_ = nullptr;
+    // Null when the face reads its file at `path_`.
     std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
+    std::string path_;
     std::string name_;
     std::vector<FontVariation> variations_;
     std::vector<std::pair<std::string, float>> axes_in_force_;
