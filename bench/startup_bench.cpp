@@ -3,12 +3,14 @@
 // menu's first frame, paced at the App's frame cap. The loading screen holds
 // for its minimum time by design; what start-up costs on top of that is
 // `beyond_wait_s`; `game_s` is the window and the game's start before the
-// first frame, `handover_frame_s` the frame that builds and draws the menu.
+// first frame, `handover_frame_s` the frame that builds and draws the menu,
+// `longest_loading_frame_s` the slowest loading-screen frame after its first.
 // Each iteration starts from scratch (window, GL context,
 // save, content, fonts); the first run of a fresh process is the coldest.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -26,7 +28,8 @@ void BM_StartToMainMenu(benchmark::State& state) {
     engine::DataRoots::set_packaged(GLIMMARO_DATA_DIR);
     engine::DataRoots::set_user(user);
     double first_s = 0, menu_s = 0, beyond_s = 0, game_s = 0, handover_s = 0;
-    double cold_beyond_s = -1;  // of the first run
+    double longest_loading_s = 0;  // of the loading screen's frames after its first
+    double cold_beyond_s = -1;     // of the first run
     for (auto _ : state) {
         std::filesystem::remove_all(user);
         std::filesystem::create_directories(user);
@@ -63,8 +66,11 @@ void BM_StartToMainMenu(benchmark::State& state) {
             }
             const Clock::time_point begun = Clock::now();
             drawn = frame();
+            const double took = std::chrono::duration<double>(drawn - begun).count();
             if (dynamic_cast<glimmaro::Ladebildschirm*>(app.tree().current_screen()) == nullptr) {
-                handover_s += std::chrono::duration<double>(drawn - begun).count();
+                handover_s += took;
+            } else {
+                longest_loading_s = std::max(longest_loading_s, took);
             }
         }
         const double total = std::chrono::duration<double>(drawn - start).count();
@@ -79,6 +85,7 @@ void BM_StartToMainMenu(benchmark::State& state) {
     state.counters["game_s"] = game_s / n;
     state.counters["first_frame_s"] = first_s / n;
     state.counters["handover_frame_s"] = handover_s / n;
+    state.counters["longest_loading_frame_s"] = longest_loading_s;
     state.counters["main_menu_s"] = menu_s / n;
     state.counters["beyond_wait_s"] = beyond_s / n;
     state.counters["cold_beyond_wait_s"] = cold_beyond_s;
