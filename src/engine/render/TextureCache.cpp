@@ -213,13 +213,19 @@ TextureCache::Status TextureCache::status(std::string_view name, bool preview) {
 
 void TextureCache::poll() {
     loader_.poll();
-    for (auto it = pending_.begin(); it != pending_.end();) {
+    // About one full-screen picture a frame: the rest waits for the next, so
+    // that no frame is long.
+    constexpr double kPixelsPerPoll = 1920.0 * 1080.0;
+    double uploaded = 0;
+    for (auto it = pending_.begin(); it != pending_.end() && uploaded < kPixelsPerPoll;) {
         if (loader_.status(it->second) == Status::InProgress) {
             ++it;
             continue;
         }
         auto next = std::next(it);
-        take_in(pending_.extract(it));
+        if (auto texture = take_in(pending_.extract(it))) {
+            uploaded += texture->size().x * texture->size().y;
+        }
         it = next;
     }
 }

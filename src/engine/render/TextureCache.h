@@ -56,7 +56,8 @@ public:
     // false when the picture does not exist.
     bool request(std::string_view name, bool preview = false);
     Status status(std::string_view name, bool preview = false);
-    // Takes in finished decodes and uploads them; call once a frame.
+    // Takes in finished decodes and uploads them, about one full-screen
+    // picture's worth a call; call once a frame.
     void poll();
     // A background load whose texture the cache holds once it is uploaded
     // (at once when it is already), so that a screen still to be built finds
