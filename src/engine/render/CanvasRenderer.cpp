@@ -90,6 +90,12 @@ void CanvasRenderer::render_frame(SceneTree& tree, const Display& display) {
         return;
     }
     renderer_->begin_frame();
+    // The atlas page costs software GL ~20 ms to make (16 MB cleared). Made
+    // in the second frame, it falls to a starting screen rather than to the
+    // first frame of whichever screen first packs a picture.
+    if (++frames_drawn_ == 2) {
+        atlas_.make_page();
+    }
     draw_items(CanvasOrder::collect_tree(tree), *frame_, frame_scale_, clear_);
     if (frame_->is_window()) {
         return;

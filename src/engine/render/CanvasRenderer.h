@@ -99,6 +99,7 @@ private:
     bool software_ = false;
     bool window_multisampled_ = false;
     double frame_scale_ = 1.0;
+    int frames_drawn_ = 0;
 };
 
 }  // namespace engine

@@ -58,15 +58,23 @@ bool TextureAtlas::allocate(int w, int h, int& page, int& x, int& y) {
             return true;
         }
     }
-    if (static_cast<int>(pages_.size()) >= kMaxPages) {
+    if (static_cast<int>(pages_.size()) >= kMaxPages || !add_page()) {
         return false;
     }
+    return allocate(w, h, page, x, y);
+}
+
+bool TextureAtlas::make_page() {
+    return !pages_.empty() || add_page();
+}
+
+bool TextureAtlas::add_page() {
     auto texture = Texture::create_empty(kPageSize, kPageSize);
     if (!texture) {
         return false;
     }
     pages_.push_back({std::move(texture), 0, 0, 0});
-    return allocate(w, h, page, x, y);
+    return true;
 }
 
 TextureAtlas::Place TextureAtlas::place(const Texture& texture) {

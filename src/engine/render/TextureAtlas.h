@@ -43,6 +43,8 @@ public:
     // already point into them).
     void begin_frame();
     int page_count() const { return static_cast<int>(pages_.size()); }
+    // Makes the first page ahead of the first copy; false when none can be made.
+    bool make_page();
 
 private:
     struct Page {
@@ -55,6 +57,7 @@ private:
     bool current(const AtlasCopy& copy, int width, int height) const;
     Place at(const AtlasCopy& copy, int width, int height) const;
     bool allocate(int w, int h, int& page, int& x, int& y);
+    bool add_page();
     void copy(const Texture& source, const AtlasCopy& where);
     void reset();
 
