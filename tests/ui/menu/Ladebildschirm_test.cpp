@@ -143,12 +143,15 @@ struct LadebildschirmVorrat : HauptmenueFixture {
                               std::make_unique<engine::TextureCache>(2, std::move(decoder)));
         tree->change_screen(std::make_unique<Ladebildschirm>(*router));
         frame();
-        for (int i = 0; i < 2000 && !fertig(); ++i) {
+        // No frames while the workers decode: a slow machine must not run
+        // the loading screen's clock out before they are done.
+        for (int i = 0; i < 20000 && !fertig(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             cache->poll();
-            frame();
         }
         ASSERT_TRUE(fertig());
+        // The parade's sprites decode one a frame.
+        frame(static_cast<int>(Hauptmenue::vorab_arten().size()));
         ASSERT_NE(screen_as<Ladebildschirm>(), nullptr);
     }
     bool fertig() const {
