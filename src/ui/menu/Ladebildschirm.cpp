@@ -105,9 +105,17 @@ Ladebildschirm::Ladebildschirm(SceneRouter& router) : Control("ladebildschirm"),
     }
 }
 
-Ladebildschirm::~Ladebildschirm() = default;
+// Replaced before it was ever shown (another screen asked for in the start
+// frame): nobody else lets the pictures loaded ahead for it go.
+Ladebildschirm::~Ladebildschirm() {
+    if (gezeigt_)
+        return;
+    if (engine::TextureCache* cache = Bilder::cache())
+        cache->release_preloaded();
+}
 
 void Ladebildschirm::ready() {
+    gezeigt_ = true;
     Hintergrund::decken(*this, BILD, OBEN, UNTEN);
     _logo();
     auto* leinwand = add_child<Leinwand>();

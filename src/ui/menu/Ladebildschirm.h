@@ -77,6 +77,7 @@ private:
     void _vorab_text();
 
     SceneRouter& router_;
+    bool gezeigt_ = false;
     std::vector<Blase> blasen_;
     engine::ObjectRef<Leinwand> leinwand_;
     std::vector<std::shared_ptr<const FishSpecies>> arten_;

@@ -214,6 +214,26 @@ TEST_F(LadebildschirmVorrat, TheMenuOpensOnThePicturesLoadedDuringTheWaitAndLets
     }
 }
 
+TEST_F(LadebildschirmVorrat, ALoadingScreenReplacedBeforeItShowsLetsItsPicturesGo) {
+    echte_bilder();
+    dienste_starten("de");
+    paket_inhalt();
+    cache = Registry::set(Bilder::kName, std::make_unique<engine::TextureCache>(2));
+    // As the game's start asks for them, before the screen is made.
+    Ladebildschirm::vorab_laden(*cache);
+    for (int i = 0; i < 20000 && cache->status(Ladebildschirm::BILD) == Status::InProgress; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cache->poll();
+    }
+    std::weak_ptr<engine::Texture> bild = cache->get(Ladebildschirm::BILD);
+    ASSERT_FALSE(bild.expired());
+    tree->change_screen(std::make_unique<Ladebildschirm>(*router));
+    tree->change_screen(std::make_unique<engine::Control>("anderswo"));
+    frame();
+    EXPECT_EQ(screen()->name(), "anderswo");
+    EXPECT_TRUE(bild.expired());
+}
+
 TEST_F(LadebildschirmVorrat, AFailedLoadLeavesTheMenuToLoadItsPicturesItself) {
     oeffnen([](const std::filesystem::path&) { return std::optional<engine::Image>(); });
     EXPECT_EQ(cache->status(Hauptmenue::HINTERGRUND), Status::Failed);
