@@ -163,16 +163,19 @@ void CanvasRenderer::build_batch(const std::vector<CanvasDrawItem>& items, const
     batch_.begin(target_size, clear);
     Transform2D to_pixels = Transform2D::scaling({scale, scale});
     Rect2 whole{{}, target_size};
+    auto list_of = [](CanvasItem& item, const Transform2D& xform) -> const DrawList& {
+        return item.draw_list(std::sqrt(std::fabs(xform.determinant())));
+    };
     // All lists first: making one may add glyphs to a page that an earlier
     // item already drew from, which would then be uploaded again.
     for (const CanvasDrawItem& entry : items) {
-        entry.item->draw_list(std::sqrt(std::fabs((to_pixels * entry.transform).determinant())));
+        list_of(*entry.item, to_pixels * entry.transform);
     }
     std::uint64_t key = 0;
     for (const CanvasDrawItem& entry : items) {
         ++key;
         const Transform2D xform = to_pixels * entry.transform;
-        const DrawList& list = entry.item->draw_list(std::sqrt(std::fabs(xform.determinant())));
+        const DrawList& list = list_of(*entry.item, xform);
         if (list.empty() || entry.modulate.a <= 0.0f) {
             continue;
         }

@@ -193,17 +193,33 @@ TEST_F(SpawnDirectorTest, RemovedFishIsCountedOnce) {
 namespace glimmaro {
 namespace {
 
-// A packaged reef level with its real world, camera and layers.
-TEST(SpawnDirectorInWorld, ResidentsFillThreeLayersAndTheCastIsKept) {
-    engine::DataRoots::set_packaged(test::data_dir());
-    ContentDB* db = Registry::set("ContentDB", std::make_unique<ContentDB>());
+// A packaged reef level with its real world, camera and layers, and a
+// director whose dive has begun there.
+struct ReefDive {
+    ContentDB* db = nullptr;
     engine::SceneTree tree;
-    WorldPreview* preview = tree.root()->add_child(WorldPreview::create(*db, "korallenriff_1", 11));
-    ASSERT_NE(preview, nullptr);
-    tree.step(engine::SceneTree::kPhysicsStep);
-    auto* director = preview->add_child<SpawnDirector>();
-    director->configure_from(*preview->world(), *preview->camera(), 21);
-    director->begin_dive();
+    WorldPreview* preview = nullptr;
+    SpawnDirector* director = nullptr;
+
+    ReefDive() {
+        engine::DataRoots::set_packaged(test::data_dir());
+        db = Registry::set("ContentDB", std::make_unique<ContentDB>());
+        preview = tree.root()->add_child(WorldPreview::create(*db, "korallenriff_1", 11));
+        if (preview == nullptr)
+            return;
+        tree.step(engine::SceneTree::kPhysicsStep);
+        director = preview->add_child<SpawnDirector>();
+        director->configure_from(*preview->world(), *preview->camera(), 21);
+        director->begin_dive();
+    }
+};
+
+TEST(SpawnDirectorInWorld, ResidentsFillThreeLayersAndTheCastIsKept) {
+    ReefDive dive;
+    ASSERT_NE(dive.director, nullptr);
+    engine::SceneTree& tree = dive.tree;
+    WorldPreview* preview = dive.preview;
+    SpawnDirector* director = dive.director;
     const std::int64_t at_start = director->alive();
     EXPECT_GT(at_start, 10);
     EXPECT_LE(at_start, SpawnDirector::kTiereHoechstens);
@@ -228,27 +244,21 @@ TEST(SpawnDirectorInWorld, ResidentsFillThreeLayersAndTheCastIsKept) {
 struct SpawnDirectorPictures : engine::test::GlTest {};
 
 TEST_F(SpawnDirectorPictures, EverySpeciesOfTheDiveHasItsTextureReadyUntilTheDirectorGoes) {
-    engine::DataRoots::set_packaged(test::data_dir());
-    ContentDB* db = Registry::set("ContentDB", std::make_unique<ContentDB>());
-    engine::SceneTree tree;
-    WorldPreview* preview = tree.root()->add_child(WorldPreview::create(*db, "korallenriff_1", 11));
-    ASSERT_NE(preview, nullptr);
-    tree.step(engine::SceneTree::kPhysicsStep);
-    auto* director = preview->add_child<SpawnDirector>();
-    director->configure_from(*preview->world(), *preview->camera(), 21);
-    director->begin_dive();
+    ReefDive dive;
+    ASSERT_NE(dive.director, nullptr);
+    WorldPreview* preview = dive.preview;
     // Held by the director, not only by fish already swimming: a guest's
     // texture is there before it swims in.
     std::vector<std::weak_ptr<engine::Texture>> held;
     for (const auto& row : preview->world()->world().spawn_table) {
-        auto species = db->fish(row.fish_id);
+        auto species = dive.db->fish(row.fish_id);
         if (species && species->hat_bild()) {
             held.push_back(Fish::sprite_texture(*species));
             EXPECT_FALSE(held.back().expired()) << row.fish_id;
         }
     }
     ASSERT_FALSE(held.empty());
-    tree.root()->remove_child(preview);
+    dive.tree.root()->remove_child(preview);
     for (const auto& texture : held) {
         EXPECT_TRUE(texture.expired());
     }
