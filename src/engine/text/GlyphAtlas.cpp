@@ -31,18 +31,29 @@ bool GlyphAtlas::place(int width, int height, int& page, int& x, int& y) {
         AtlasPage fresh;
         fresh.width = page_size_;
         fresh.height = page_size_;
-        fresh.pixels.assign(static_cast<std::size_t>(page_size_) * page_size_, 0);
         pages_.push_back(std::move(fresh));
         shelf_y_ = 0;
         shelf_height_ = 0;
         shelf_x_ = 0;
     }
     page = static_cast<int>(pages_.size()) - 1;
+    grow_rows(pages_.back(), shelf_y_ + h);
     x = shelf_x_ + kPadding;
     y = shelf_y_ + kPadding;
     shelf_x_ += w;
     shelf_height_ = std::max(shelf_height_, h);
     return true;
+}
+
+void GlyphAtlas::grow_rows(AtlasPage& page, int needed) const {
+    if (needed <= page.rows) {
+        return;
+    }
+    // Doubling keeps the renderer's copies of a filling page few.
+    constexpr int kStep = 32;
+    const int rounded = (needed + kStep - 1) / kStep * kStep;
+    page.rows = std::min(page.height, std::max(rounded, 2 * page.rows));
+    page.pixels.resize(static_cast<std::size_t>(page.width) * page.rows, 0);
 }
 
 AtlasGlyph GlyphAtlas::insert(Key key, int width, int height, int pitch,

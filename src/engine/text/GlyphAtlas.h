@@ -22,12 +22,16 @@ struct AtlasGlyph {
     bool blank() const { return width <= 0 || height <= 0; }
 };
 
-// One page of 8-bit coverage. `version` grows with every change, so the
-// renderer re-uploads a page only when it changed.
+// One page of 8-bit coverage. Glyph positions are measured against the
+// page's full `width` x `height`, but only its top `rows` hold pixels: most
+// pages carry a line or two of glyphs, and a whole page per font size would
+// cost every upload and atlas copy eight times as much. `version` grows with
+// every change, so the renderer re-uploads a page only when it changed.
 struct AtlasPage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    int rows = 0;
+    std::vector<std::uint8_t> pixels;  // width x rows
     std::uint64_t version = 0;
 };
 
@@ -62,6 +66,7 @@ public:
 
 private:
     bool place(int width, int height, int& page, int& x, int& y);
+    void grow_rows(AtlasPage& page, int needed) const;
 
     int page_size_;
     std::vector<AtlasPage> pages_;

@@ -471,7 +471,12 @@ TEST_F(CanvasTest, TextStaysRightWhenItsPageGrowsAndWhenTheAtlasIsEmptied) {
     const int alone = first_lit(draw(label, 256, 128));
     ASSERT_GT(alone, 50);
 
-    later = font->layout("xyzQW", options);  // new glyphs on the same page
+    // New glyphs on the same page, on a shelf below the first: the page's
+    // picture grows by rows while the first text keeps its place.
+    const int rows_before = first.atlas->pages().at(0).rows;
+    font->layout("cdefghijklmnopqrstuvCDEFGHIJKLMNOPRSTUV0123456789", options);
+    later = font->layout("xyzQW", options);
+    ASSERT_GT(first.atlas->pages().at(0).rows, rows_before);
     with_later = true;
     label.queue_redraw();
     Image grown = draw(label, 256, 128);

@@ -39,6 +39,33 @@ TEST(GlyphAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
     EXPECT_FALSE(atlas.find({1, 3}));
 }
 
+TEST(GlyphAtlas, APageHoldsOnlyTheRowsItsShelvesReach) {
+    GlyphAtlas atlas(256);
+    std::vector<std::uint8_t> glyph(20 * 20, 9);
+    atlas.insert({0, 1}, 20, 20, 20, glyph.data(), 0, 20);
+    const AtlasPage& page = atlas.pages().at(0);
+    EXPECT_EQ(page.width, 256);
+    EXPECT_EQ(page.height, 256);
+    EXPECT_EQ(page.rows, 32);
+    EXPECT_EQ(page.pixels.size(), 256u * 32u);
+    // Enough glyphs for several shelves: the rows follow, doubling, up to the page.
+    std::vector<std::pair<AtlasGlyph, std::uint8_t>> placed;
+    for (std::uint32_t id = 2; id <= 30; ++id) {
+        auto ink = static_cast<std::uint8_t>(id);
+        std::vector<std::uint8_t> bitmap(20 * 20, ink);
+        placed.emplace_back(atlas.insert({0, id}, 20, 20, 20, bitmap.data(), 0, 20), ink);
+        const AtlasPage& now = atlas.pages().at(0);
+        ASSERT_LE(placed.back().first.y + 20, now.rows);
+        ASSERT_EQ(now.pixels.size(), static_cast<std::size_t>(now.width) * now.rows);
+    }
+    EXPECT_EQ(atlas.pages().at(0).rows, 128);
+    // Growing kept every glyph's pixels where it was put.
+    for (const auto& [g, ink] : placed) {
+        const AtlasPage& p = atlas.pages().at(static_cast<std::size_t>(g.page));
+        EXPECT_EQ(p.pixels[static_cast<std::size_t>(g.y + 19) * p.width + g.x + 19], ink);
+    }
+}
+
 TEST(GlyphAtlas, BlankAndOversizedGlyphsTakeNoSpace) {
     GlyphAtlas atlas(64);
     std::vector<std::uint8_t> big(100 * 100, 255);
