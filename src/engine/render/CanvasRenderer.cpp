@@ -96,6 +96,11 @@ void CanvasRenderer::render_frame(SceneTree& tree, const Display& display) {
     if (++frames_drawn_ == 2) {
         atlas_.make_page();
     }
+    if (tree.current_screen() != shown_screen_.get()) {
+        // The last screen's pictures are gone; its room in the atlas goes too.
+        shown_screen_ = tree.current_screen();
+        atlas_.empty_at_next_frame();
+    }
     draw_items(CanvasOrder::collect_tree(tree), *frame_, frame_scale_, clear_);
     if (frame_->is_window()) {
         return;

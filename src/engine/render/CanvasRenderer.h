@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Rect2.h"
 #include "engine/image/Image.h"
 #include "engine/os/FrameRenderer.h"
@@ -94,6 +95,7 @@ private:
     FrameBatch batch_;
     GlyphPages glyphs_;
     TextureAtlas atlas_;
+    ObjectRef<Node> shown_screen_;
     Color clear_{0, 0, 0, 1};
     int samples_ = 0;
     bool software_ = false;

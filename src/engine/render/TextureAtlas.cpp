@@ -27,8 +27,10 @@ bool TextureAtlas::packable(const Texture& t) const {
 }
 
 void TextureAtlas::begin_frame() {
-    if (full_) {
-        full_ = false;
+    const bool empty = empty_;
+    const bool grow_last = grow_ && !pages_.empty();
+    empty_ = grow_ = false;
+    if (empty || (grow_last && !grow(pages_.back()))) {
         reset();
     }
 }
@@ -36,6 +38,14 @@ void TextureAtlas::begin_frame() {
 void TextureAtlas::reset() {
     // Copies of the old generation are stale and are placed again on use.
     ++generation_;
+    // One page of the first height again: a busy screen's room goes with it.
+    if (pages_.size() > 1) {
+        pages_.resize(1);
+    }
+    if (!pages_.empty() && pages_[0].texture->height() != kFirstPageHeight) {
+        pages_.clear();
+        add_page();
+    }
     for (Page& p : pages_) {
         p.shelf_x = p.shelf_y = p.shelf_h = 0;
     }
@@ -49,7 +59,7 @@ bool TextureAtlas::allocate(int w, int h, int& page, int& x, int& y) {
             p.shelf_x = 0;
             p.shelf_h = 0;
         }
-        if (p.shelf_y + h <= kPageSize && p.shelf_x + w <= kPageSize) {
+        if (p.shelf_y + h <= p.texture->height() && p.shelf_x + w <= kPageSize) {
             page = static_cast<int>(i);
             x = p.shelf_x;
             y = p.shelf_y;
@@ -58,7 +68,14 @@ bool TextureAtlas::allocate(int w, int h, int& page, int& x, int& y) {
             return true;
         }
     }
+    // The last page grows before another is made; either waits for the next
+    // frame, and the picture is drawn from its own texture until then.
+    if (!pages_.empty() && pages_.back().texture->height() < kPageSize) {
+        grow_ = true;
+        return false;
+    }
     if (static_cast<int>(pages_.size()) >= kMaxPages || !add_page()) {
+        empty_ = true;
         return false;
     }
     return allocate(w, h, page, x, y);
@@ -69,11 +86,25 @@ bool TextureAtlas::make_page() {
 }
 
 bool TextureAtlas::add_page() {
-    auto texture = Texture::create_empty(kPageSize, kPageSize);
+    auto texture = Texture::create_empty(kPageSize, kFirstPageHeight);
     if (!texture) {
         return false;
     }
     pages_.push_back({std::move(texture), 0, 0, 0});
+    return true;
+}
+
+bool TextureAtlas::grow(Page& page) {
+    auto taller = Texture::create_empty(kPageSize, std::min(kPageSize, 2 * page.texture->height()));
+    if (!taller) {
+        return false;
+    }
+    // The copies keep their places; only the page's height changes.
+    const int previous = bind(page.texture->id(), taller->id());
+    glBlitFramebuffer(0, 0, kPageSize, page.shelf_y + page.shelf_h, 0, 0, kPageSize,
+                      page.shelf_y + page.shelf_h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    unbind(previous);
+    page.texture = std::move(taller);
     return true;
 }
 
@@ -92,7 +123,6 @@ TextureAtlas::Place TextureAtlas::place(const Texture& texture) {
         int h = texture.height() + 2 * kPadding;
         int page = 0, x = 0, y = 0;
         if (!allocate(w, h, page, x, y)) {
-            full_ = true;
             return own;
         }
         c = AtlasCopy{this,
@@ -125,11 +155,12 @@ bool TextureAtlas::current(const AtlasCopy& c, int width, int height) const {
 
 TextureAtlas::Place TextureAtlas::at(const AtlasCopy& c, int width, int height) const {
     const Page& p = pages_[static_cast<size_t>(c.page)];
-    float inv = 1.0f / kPageSize;
-    return {p.texture.get(), c.x * inv, c.y * inv, width * inv, height * inv};
+    const float across = 1.0f / kPageSize;
+    const float down = 1.0f / static_cast<float>(p.texture->height());
+    return {p.texture.get(), c.x * across, c.y * down, width * across, height * down};
 }
 
-void TextureAtlas::copy(const Texture& source, const AtlasCopy& at) {
+int TextureAtlas::bind(unsigned from, unsigned to) {
     if (read_fbo_ == 0) {
         glGenFramebuffers(1, &read_fbo_);
         glGenFramebuffers(1, &draw_fbo_);
@@ -137,12 +168,20 @@ void TextureAtlas::copy(const Texture& source, const AtlasCopy& at) {
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, read_fbo_);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.id(),
-                           0);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw_fbo_);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           pages_[static_cast<size_t>(at.page)].texture->id(), 0);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to, 0);
     glDisable(GL_SCISSOR_TEST);
+    return previous;
+}
+
+void TextureAtlas::unbind(int previous) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void TextureAtlas::copy(const Texture& source, const AtlasCopy& at) {
+    const int previous = bind(source.id(), pages_[static_cast<size_t>(at.page)].texture->id());
     int w = source.width();
     int h = source.height();
     int x = at.x;
@@ -160,8 +199,7 @@ void TextureAtlas::copy(const Texture& source, const AtlasCopy& at) {
     blit(w - 1, 0, w, 1, x + w, y - 1, x + w + 1, y);
     blit(0, h - 1, 1, h, x - 1, y + h, x, y + h + 1);
     blit(w - 1, h - 1, w, h, x + w, y + h, x + w + 1, y + h + 1);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+    unbind(previous);
 }
 
 }  // namespace engine

@@ -483,12 +483,15 @@ TEST_F(CanvasTest, TextStaysRightWhenItsPageGrowsAndWhenTheAtlasIsEmptied) {
     EXPECT_EQ(first_lit(grown), alone);
     EXPECT_GT(lit(grown, 4, 64, 4 + static_cast<int>(later.width), 128), 50);
 
-    // More large pictures than both atlas pages hold: the next frame empties it.
+    // More large pictures than both atlas pages hold, frame after frame: the
+    // pages grow, fill and are emptied and refilled, text and all.
     for (int i = 0; i < 40; ++i) {
         filler.push_back(Texture::from_image(Image(500, 500, Pixel{0, 0, 0, 255})));
     }
-    label.queue_redraw();
-    draw(label, 256, 128);
+    for (int frame = 0; frame < 6; ++frame) {
+        label.queue_redraw();
+        EXPECT_EQ(first_lit(draw(label, 256, 128)), alone) << frame;
+    }
     filler.resize(2);
     label.queue_redraw();
     Image refilled = draw(label, 256, 128);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <epoxy/gl.h>
+
+#include <vector>
+
 #include "GlTestContext.h"
 
 namespace engine::test {
@@ -15,8 +19,25 @@ struct Span {
 };
 
 Span span(const TextureAtlas::Place& p) {
-    const float n = TextureAtlas::kPageSize;
-    return {p.u0 * n, p.v0 * n, (p.u0 + p.su) * n, (p.v0 + p.sv) * n};
+    const auto w = static_cast<float>(p.texture->width());
+    const auto h = static_cast<float>(p.texture->height());
+    return {p.u0 * w, p.v0 * h, (p.u0 + p.su) * w, (p.v0 + p.sv) * h};
+}
+
+// The pixel a place's picture has at its top left corner, read from its page.
+Pixel first_pixel(const TextureAtlas::Place& p) {
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           p.texture->id(), 0);
+    const Span at = span(p);
+    std::uint8_t rgba[4] = {};
+    glReadPixels(static_cast<int>(at.x0), static_cast<int>(at.y0), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 bool overlap(Span a, Span b) {
@@ -39,6 +60,46 @@ TEST_F(TextureAtlasTest, APictureThatGrowsIsPlacedAnewInsteadOfOverAnother) {
     EXPECT_FLOAT_EQ(span(grown).x1 - span(grown).x0, 40.0f);
     EXPECT_FALSE(overlap(span(grown), span(next_to_it)));
     EXPECT_FALSE(overlap(span(grown), span(atlas.place(*neighbour))));
+}
+
+TEST_F(TextureAtlasTest, AFullPageGrowsAtTheNextFrameAndShrinksBackWhenEmptied) {
+    TextureAtlas atlas;
+    // Four a shelf, two shelves to the first height.
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 9; ++i) {
+        const auto shade = static_cast<std::uint8_t>(20 * i + 10);
+        pictures.push_back(Texture::from_image(Image(500, 500, Pixel{shade, 0, 255, 255})));
+        ASSERT_TRUE(pictures.back());
+    }
+    std::vector<Span> first;
+    for (int i = 0; i < 8; ++i) {
+        const TextureAtlas::Place placed = atlas.place(*pictures[static_cast<size_t>(i)]);
+        ASSERT_NE(placed.texture, pictures[static_cast<size_t>(i)].get());
+        EXPECT_EQ(placed.texture->height(), TextureAtlas::kFirstPageHeight);
+        first.push_back(span(placed));
+    }
+    // No room left: drawn from its own picture this frame.
+    EXPECT_EQ(atlas.place(*pictures[8]).texture, pictures[8].get());
+
+    atlas.begin_frame();
+    const TextureAtlas::Place grown = atlas.place(*pictures[0]);
+    EXPECT_EQ(grown.texture->height(), TextureAtlas::kPageSize);
+    EXPECT_EQ(atlas.page_count(), 1);
+    for (int i = 0; i < 8; ++i) {
+        const TextureAtlas::Place now = atlas.place(*pictures[static_cast<size_t>(i)]);
+        EXPECT_EQ(span(now).y0, first[static_cast<size_t>(i)].y0) << i;
+        EXPECT_EQ(first_pixel(now).r, 20 * i + 10) << i;
+    }
+    const TextureAtlas::Place ninth = atlas.place(*pictures[8]);
+    EXPECT_EQ(ninth.texture, grown.texture);
+    EXPECT_EQ(first_pixel(ninth).r, 170);
+
+    atlas.empty_at_next_frame();
+    atlas.begin_frame();
+    const TextureAtlas::Place again = atlas.place(*pictures[8]);
+    EXPECT_EQ(again.texture->height(), TextureAtlas::kFirstPageHeight);
+    EXPECT_EQ(span(again).y0, 1.0f);  // the first place of an empty page
+    EXPECT_EQ(first_pixel(again).r, 170);
 }
 
 }  // namespace
