@@ -35,6 +35,7 @@ public:
 
     // Null when the game runs, else what failed.
     const char* start() {
+        glimmaro::GameStartup::prepare();
         if (!app_.start([] { return engine::CanvasRenderer::create(); }) || !canvas()) {
             return "no window with a renderer";
         }

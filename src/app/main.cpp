@@ -145,7 +145,12 @@ int main(int argc, char** argv) {
     engine::DataRoots::set_packaged(
         engine::DataRoots::default_packaged(executable_path(argc > 0 ? argv[0] : nullptr)));
     engine::App app(engine::App::options_from(os), os);
+    // The game's first pictures decode while the window and its driver come up.
+    if (!os.has_option("galerie") && !os.has_option("welt")) {
+        glimmaro::GameStartup::prepare();
+    }
     if (!app.start(make_renderer)) {
+        glimmaro::Registry::clear();
         return 1;
     }
     if (os.option("galerie") == std::optional<std::string>("kit")) {

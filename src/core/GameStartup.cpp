@@ -136,10 +136,15 @@ void open_first_screen(const engine::Os& os, engine::SceneTree& tree, SceneRoute
 
 }  // namespace
 
+void GameStartup::prepare() {
+    if (Bilder::cache() == nullptr)
+        Ladebildschirm::vorab_laden(
+            *Registry::set(Bilder::kName, std::make_unique<engine::TextureCache>()));
+}
+
 bool GameStartup::start(const Services& s) {
     // The loading screen's pictures decode on workers while the rest starts.
-    Ladebildschirm::vorab_laden(
-        *Registry::set(Bilder::kName, std::make_unique<engine::TextureCache>()));
+    prepare();
     // The save comes first: every later singleton may read it.
     auto* save = Registry::set(std::make_unique<SaveSystem>());
     save->load_game();

@@ -42,6 +42,10 @@ public:
         std::shared_ptr<platform::GameServices> game_services = nullptr;
     };
 
+    // Before the window opens: the loading screen's pictures start decoding
+    // while the window and the graphics driver come up. `start` does it
+    // when nobody did.
+    static void prepare();
     // Creates and registers every singleton, then opens the first screen.
     // Logs each content problem found on the way. False when a singleton
     // that the game cannot run without is missing afterwards.

@@ -19,8 +19,11 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/os/Os.h"
+#include "engine/render/TextureCache.h"
 #include "support/FakeGameServices.h"
 #include "support/TestPaths.h"
+#include "ui/Bilder.h"
+#include "ui/menu/Ladebildschirm.h"
 
 namespace glimmaro {
 namespace {
@@ -73,6 +76,19 @@ TEST_F(GameStartupTest, StartsEverySingletonLoadsTheContentCleanlyAndOpensTheLoa
     EXPECT_EQ(tree.current_screen()->name(), "main_menu");
     EXPECT_TRUE(engine::list_files(user.path()).empty());
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
+}
+
+TEST_F(GameStartupTest, TheLoadingScreensPicturesStartDecodingBeforeTheWindowAndTheStartKeepsThem) {
+    GameStartup::prepare();
+    engine::TextureCache* early = Bilder::cache();
+    ASSERT_NE(early, nullptr);
+    for (const char* bild : {Ladebildschirm::BILD, Ladebildschirm::LOGO})
+        EXPECT_NE(early->status(bild), engine::TextureCache::Status::Unknown) << bild;
+
+    engine::Os os(std::vector<std::string>{"--headless"});
+    os.set_env_override(RemoteValues::kAddressVariable, std::nullopt);
+    ASSERT_TRUE(GameStartup::start({os, tree, mixer, nullptr}));
+    EXPECT_EQ(Bilder::cache(), early);
 }
 
 TEST_F(GameStartupTest, MutedStartAndFakedPhoneInsets) {
