@@ -90,7 +90,7 @@ void CanvasRenderer::render_frame(SceneTree& tree, const Display& display) {
         return;
     }
     renderer_->begin_frame();
-    // The atlas page costs software GL ~20 ms to make (16 MB cleared). Made
+    // Software GL clears a new atlas page as it makes it (~1 ms a MB). Made
     // in the second frame, it falls to a starting screen rather than to the
     // first frame of whichever screen first packs a picture.
     if (++frames_drawn_ == 2) {

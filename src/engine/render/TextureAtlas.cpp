@@ -47,24 +47,16 @@ void TextureAtlas::reset() {
         add_page();
     }
     for (Page& p : pages_) {
-        p.shelf_x = p.shelf_y = p.shelf_h = 0;
+        p.packer.clear();
     }
 }
 
 bool TextureAtlas::allocate(int w, int h, int& page, int& x, int& y) {
     for (size_t i = 0; i < pages_.size(); ++i) {
-        Page& p = pages_[i];
-        if (p.shelf_x + w > kPageSize) {
-            p.shelf_y += p.shelf_h;
-            p.shelf_x = 0;
-            p.shelf_h = 0;
-        }
-        if (p.shelf_y + h <= p.texture->height() && p.shelf_x + w <= kPageSize) {
+        if (auto spot = pages_[i].packer.place(w, h, pages_[i].texture->height())) {
             page = static_cast<int>(i);
-            x = p.shelf_x;
-            y = p.shelf_y;
-            p.shelf_x += w;
-            p.shelf_h = std::max(p.shelf_h, h);
+            x = spot->x;
+            y = spot->y;
             return true;
         }
     }
@@ -90,7 +82,7 @@ bool TextureAtlas::add_page() {
     if (!texture) {
         return false;
     }
-    pages_.push_back({std::move(texture), 0, 0, 0});
+    pages_.push_back({std::move(texture)});
     return true;
 }
 
@@ -100,9 +92,10 @@ bool TextureAtlas::grow(Page& page) {
         return false;
     }
     // The copies keep their places; only the page's height changes.
+    const int used = page.packer.used_height();
     const int previous = bind(page.texture->id(), taller->id());
-    glBlitFramebuffer(0, 0, kPageSize, page.shelf_y + page.shelf_h, 0, 0, kPageSize,
-                      page.shelf_y + page.shelf_h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, kPageSize, used, 0, 0, kPageSize, used, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     unbind(previous);
     page.texture = std::move(taller);
     return true;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/SkylinePacker.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -13,14 +14,14 @@ namespace engine {
 // different pictures still share one draw call. A copy is made on first use
 // and again when the picture changes; edge pixels are repeated around each
 // copy, so filtering at its border matches a clamped texture. A page starts
-// at half its height and grows when it fills; when the pages are full, or a
+// lower than it is wide and grows when it fills; when the pages are full, or a
 // new screen shows, they are emptied, shrunk back and refilled from the
 // pictures in use. Pictures that repeat, are filtered nearest or are large
 // are not packed.
 class TextureAtlas final {
 public:
     static constexpr int kPageSize = 2048;
-    static constexpr int kFirstPageHeight = 1024;
+    static constexpr int kFirstPageHeight = 768;
     static constexpr int kMaxSide = 512;
     static constexpr int kMaxPages = 2;
     static constexpr int kPadding = 1;
@@ -55,9 +56,7 @@ public:
 private:
     struct Page {
         std::shared_ptr<Texture> texture;
-        int shelf_y = 0;
-        int shelf_h = 0;
-        int shelf_x = 0;
+        SkylinePacker packer{kPageSize};
     };
     bool packable(const Texture& t) const;
     bool current(const AtlasCopy& copy, int width, int height) const;

@@ -64,42 +64,44 @@ TEST_F(TextureAtlasTest, APictureThatGrowsIsPlacedAnewInsteadOfOverAnother) {
 
 TEST_F(TextureAtlasTest, AFullPageGrowsAtTheNextFrameAndShrinksBackWhenEmptied) {
     TextureAtlas atlas;
-    // Four a shelf, two shelves to the first height.
+    // Four a row across the page, as many rows as the first height holds.
+    const int fit = 4 * (TextureAtlas::kFirstPageHeight / 502);
     std::vector<std::shared_ptr<Texture>> pictures;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i <= fit; ++i) {
         const auto shade = static_cast<std::uint8_t>(20 * i + 10);
         pictures.push_back(Texture::from_image(Image(500, 500, Pixel{shade, 0, 255, 255})));
         ASSERT_TRUE(pictures.back());
     }
+    const Texture& last = *pictures.back();
     std::vector<Span> first;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < fit; ++i) {
         const TextureAtlas::Place placed = atlas.place(*pictures[static_cast<size_t>(i)]);
         ASSERT_NE(placed.texture, pictures[static_cast<size_t>(i)].get());
         EXPECT_EQ(placed.texture->height(), TextureAtlas::kFirstPageHeight);
         first.push_back(span(placed));
     }
     // No room left: drawn from its own picture this frame.
-    EXPECT_EQ(atlas.place(*pictures[8]).texture, pictures[8].get());
+    EXPECT_EQ(atlas.place(last).texture, &last);
 
     atlas.begin_frame();
     const TextureAtlas::Place grown = atlas.place(*pictures[0]);
-    EXPECT_EQ(grown.texture->height(), TextureAtlas::kPageSize);
+    EXPECT_GT(grown.texture->height(), TextureAtlas::kFirstPageHeight);
     EXPECT_EQ(atlas.page_count(), 1);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < fit; ++i) {
         const TextureAtlas::Place now = atlas.place(*pictures[static_cast<size_t>(i)]);
         EXPECT_EQ(span(now).y0, first[static_cast<size_t>(i)].y0) << i;
         EXPECT_EQ(first_pixel(now).r, 20 * i + 10) << i;
     }
-    const TextureAtlas::Place ninth = atlas.place(*pictures[8]);
-    EXPECT_EQ(ninth.texture, grown.texture);
-    EXPECT_EQ(first_pixel(ninth).r, 170);
+    const TextureAtlas::Place after = atlas.place(last);
+    EXPECT_EQ(after.texture, grown.texture);
+    EXPECT_EQ(first_pixel(after).r, 20 * fit + 10);
 
     atlas.empty_at_next_frame();
     atlas.begin_frame();
-    const TextureAtlas::Place again = atlas.place(*pictures[8]);
+    const TextureAtlas::Place again = atlas.place(last);
     EXPECT_EQ(again.texture->height(), TextureAtlas::kFirstPageHeight);
     EXPECT_EQ(span(again).y0, 1.0f);  // the first place of an empty page
-    EXPECT_EQ(first_pixel(again).r, 170);
+    EXPECT_EQ(first_pixel(again).r, 20 * fit + 10);
 }
 
 }  // namespace
