@@ -213,6 +213,8 @@ TextureCache::Status TextureCache::status(std::string_view name, bool preview) {
 
 void TextureCache::poll() {
     loader_.poll();
+    older_ = std::move(fresh_);
+    fresh_.clear();
     // About one full-screen picture a frame: the rest waits for the next, so
     // that no frame is long.
     constexpr double kPixelsPerPoll = 1920.0 * 1080.0;
@@ -223,8 +225,12 @@ void TextureCache::poll() {
             continue;
         }
         auto next = std::next(it);
+        const bool preloaded = preloaded_.count(it->first) > 0;
         if (auto texture = take_in(pending_.extract(it))) {
             uploaded += texture->size().x * texture->size().y;
+            if (!preloaded) {
+                fresh_.push_back(std::move(texture));
+            }
         }
         it = next;
     }

@@ -57,7 +57,8 @@ public:
     bool request(std::string_view name, bool preview = false);
     Status status(std::string_view name, bool preview = false);
     // Takes in finished decodes and uploads them, about one full-screen
-    // picture's worth a call; call once a frame.
+    // picture's worth a call; call once a frame. An upload is held until the
+    // poll after next, so that whoever asked for it finds it with get().
     void poll();
     // A background load whose texture the cache holds once it is uploaded
     // (at once when it is already), so that a screen still to be built finds
@@ -89,6 +90,9 @@ private:
     std::map<std::string, std::filesystem::path> pending_;
     std::map<std::string, Status> results_;
     std::map<std::string, std::shared_ptr<Texture>> preloaded_;
+    // Uploads of the last poll and of the one before.
+    std::vector<std::shared_ptr<Texture>> fresh_;
+    std::vector<std::shared_ptr<Texture>> older_;
 };
 
 }  // namespace engine

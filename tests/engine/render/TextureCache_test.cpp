@@ -96,6 +96,35 @@ TEST_F(TextureCacheTest, BackgroundLoadsReportStatusAndUploadOnPoll) {
     EXPECT_EQ(held->width(), 40);
 }
 
+TEST_F(TextureCacheTest, WhoAskedForABackgroundLoadGetsItsUploadAndNoSecondDecode) {
+    TextureCache cache(1);
+    ASSERT_TRUE(cache.request("koralle"));
+    for (int i = 0; i < 2000 && cache.status("koralle") == TextureCache::Status::InProgress; ++i) {
+        cache.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(cache.status("koralle"), TextureCache::Status::Loaded);
+    // Gone from disk: only the upload itself can answer.
+    std::filesystem::remove(packaged.path() / "assets/ki/koralle.png");
+    auto taken = cache.get("koralle");
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->width(), 30);
+
+    // What nobody takes is held through the next poll, and let go after it.
+    ASSERT_TRUE(cache.request("welt_riff"));
+    for (int i = 0; i < 2000 && cache.status("welt_riff") == TextureCache::Status::InProgress;
+         ++i) {
+        cache.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::vector<std::string> both{"koralle", "welt_riff"};
+    EXPECT_EQ(cache.loaded_keys(), both);
+    cache.poll();
+    EXPECT_EQ(cache.loaded_keys(), both);
+    cache.poll();
+    EXPECT_EQ(cache.loaded_keys(), std::vector<std::string>{"koralle"});
+}
+
 TEST_F(TextureCacheTest, PreloadedPicturesAreHeldUntilReleasedAndNoLoadLandsAfterThat) {
     TextureCache cache(1);
     ASSERT_TRUE(cache.preload("koralle"));
@@ -121,7 +150,8 @@ TEST_F(TextureCacheTest, PreloadedPicturesAreHeldUntilReleasedAndNoLoadLandsAfte
     EXPECT_TRUE(koralle.expired());
     EXPECT_TRUE(riff.expired());
     EXPECT_TRUE(klein.expired());
-    // Released while still decoding: uploaded, but not held.
+    // Released while still decoding: uploaded, then let go as any load
+    // nobody took.
     ASSERT_TRUE(cache.preload("welt_riff"));
     cache.release_preloaded();
     for (int i = 0; i < 2000 && cache.status("welt_riff") == TextureCache::Status::InProgress;
@@ -130,6 +160,8 @@ TEST_F(TextureCacheTest, PreloadedPicturesAreHeldUntilReleasedAndNoLoadLandsAfte
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(cache.status("welt_riff"), TextureCache::Status::Loaded);
+    cache.poll();
+    cache.poll();
     EXPECT_TRUE(cache.loaded_keys().empty());
 }
 
