@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/io/Log.h"
 #include "engine/render/GlContext.h"
 
 namespace engine {
@@ -19,6 +20,13 @@ unsigned make_texture(Texture::Filter filter, bool repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return id;
+}
+
+// The bound texture's pixels, replaced whole.
+void specify(const Image& image) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.data());
 }
 
 bool all_opaque_white(const Image& image) {
@@ -79,9 +87,9 @@ void Texture::update(const Image& image) {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, id_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.data());
+    specify(image);
+    source_ = nullptr;
+    released_ = false;
     width_ = image.width();
     height_ = image.height();
     opaque_white_ = all_opaque_white(image);
@@ -93,12 +101,41 @@ bool Texture::update_region(int x, int y, const Image& image) {
         y + image.height() > height_) {
         return false;
     }
-    glBindTexture(GL_TEXTURE_2D, id_);
+    glBindTexture(GL_TEXTURE_2D, copy_id());
+    source_ = nullptr;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, image.data());
     opaque_white_ = opaque_white_ && all_opaque_white(image);
     ++version_;
+    return true;
+}
+
+unsigned Texture::copy_id() const {
+    if (!released_ || !GlContext::has_current()) {
+        return id_;
+    }
+    released_ = false;
+    std::optional<Image> image = source_ ? source_() : std::nullopt;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (image && image->width() == width_ && image->height() == height_) {
+        specify(*image);
+        return id_;
+    }
+    // Gone or changed on disk: drawn as nothing from now on, and kept so.
+    log_warning("Texture: its picture could not be read again; it is drawn empty");
+    source_ = nullptr;
+    specify(Image(width_, height_));
+    return id_;
+}
+
+bool Texture::release_pixels() const {
+    if (!source_ || bound_ || released_ || id_ == 0 || !GlContext::has_current()) {
+        return false;
+    }
+    glBindTexture(GL_TEXTURE_2D, id_);
+    specify(Image(1, 1));
+    released_ = true;
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Vec2.h"
 #include "engine/image/Image.h"
@@ -43,7 +45,14 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    unsigned id() const { return id_; }
+    // The GL name, with the pixels in place again if they were let go. A bind
+    // outside the atlas's copying keeps them for good.
+    unsigned id() const {
+        bound_ = true;
+        return copy_id();
+    }
+    // As id(), for the atlas's copying.
+    unsigned copy_id() const;
     int width() const { return width_; }
     int height() const { return height_; }
     Vec2 size() const { return {static_cast<double>(width_), static_cast<double>(height_)}; }
@@ -62,6 +71,17 @@ public:
     // The renderer's atlas bookkeeping (see AtlasCopy).
     std::shared_ptr<AtlasCopy>& atlas_copy() const { return atlas_copy_; }
 
+    // How a picture read from a file gets its pixels back, so that they may
+    // leave the GPU while the renderer's atlas holds a copy. Changing the
+    // pixels drops it.
+    using Source = std::function<std::optional<Image>()>;
+    void set_source(Source source) { source_ = std::move(source); }
+    // Lets the pixels on the GPU go when a source can bring them back and
+    // nothing but the atlas's copying ever bound the picture; the next bind
+    // reads them back. False when they stay.
+    bool release_pixels() const;
+    bool holds_pixels() const { return !released_; }
+
 private:
     Texture() = default;
     unsigned id_ = 0;
@@ -72,6 +92,11 @@ private:
     bool repeat_ = false;
     bool opaque_white_ = false;
     mutable std::shared_ptr<AtlasCopy> atlas_copy_;
+    // The GPU's pixels are a copy of the source's: letting them go and
+    // reading them back changes nothing a holder can see.
+    mutable Source source_;
+    mutable bool released_ = false;
+    mutable bool bound_ = false;
 };
 
 }  // namespace engine

@@ -130,6 +130,8 @@ TextureAtlas::Place TextureAtlas::place(const Texture& texture) {
     if (c.version != texture.version()) {
         copy(texture, c);
         c.version = texture.version();
+        // The copy is made: the driver finishes it before the pixels go.
+        texture.release_pixels();
     }
     return at(c, texture.width(), texture.height());
 }
@@ -174,7 +176,7 @@ void TextureAtlas::unbind(int previous) {
 }
 
 void TextureAtlas::copy(const Texture& source, const AtlasCopy& at) {
-    const int previous = bind(source.id(), pages_[static_cast<size_t>(at.page)].texture->id());
+    const int previous = bind(source.copy_id(), pages_[static_cast<size_t>(at.page)].texture->id());
     int w = source.width();
     int h = source.height();
     int x = at.x;

@@ -132,9 +132,11 @@ std::optional<Image> TextureCache::read_image(std::string_view name, bool previe
     return image;
 }
 
-std::shared_ptr<Texture> TextureCache::remember(const std::string& k, const Image& image) {
+std::shared_ptr<Texture> TextureCache::remember(const std::string& k, const Image& image,
+                                                Texture::Source source) {
     auto texture = Texture::from_image(image);
     if (texture) {
+        texture->set_source(std::move(source));
         textures_[k] = texture;
     }
     return texture;
@@ -157,7 +159,9 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view name, bool preview) 
         }
     }
     auto image = read_image(name, preview);
-    return image ? remember(k, *image) : nullptr;
+    // A packaged picture can be read again whenever its pixels are wanted back.
+    Texture::Source again = [n = std::string(name), preview] { return read_image(n, preview); };
+    return image ? remember(k, *image, std::move(again)) : nullptr;
 }
 
 std::shared_ptr<Texture> TextureCache::get_user(const std::string& relative) {
@@ -242,7 +246,8 @@ std::shared_ptr<Texture> TextureCache::take_in(
     const std::filesystem::path& path = done.mapped();
     auto image = loader_.status(path) == Status::Loaded ? loader_.take(path) : std::nullopt;
     loader_.forget(path);
-    auto texture = image ? remember(k, *image) : nullptr;
+    Texture::Source again = [file = path] { return ImageCodec::load_file(file); };
+    auto texture = image ? remember(k, *image, std::move(again)) : nullptr;
     if (auto held = preloaded_.find(k); held != preloaded_.end()) {
         held->second = texture;
     }

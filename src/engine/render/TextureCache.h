@@ -81,7 +81,8 @@ public:
 
 private:
     static std::string key(std::string_view name, bool preview);
-    std::shared_ptr<Texture> remember(const std::string& key, const Image& image);
+    std::shared_ptr<Texture> remember(const std::string& key, const Image& image,
+                                      Texture::Source source = {});
     // Uploads a background load that has ended; null when it failed.
     std::shared_ptr<Texture> take_in(std::map<std::string, std::filesystem::path>::node_type done);
 

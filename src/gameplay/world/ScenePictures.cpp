@@ -46,6 +46,7 @@ std::shared_ptr<engine::Texture> ScenePictures::texture(std::string_view name) {
     }
     std::shared_ptr<engine::Texture> tex = engine::Texture::from_image(*img);
     if (tex) {
+        tex->set_source([n = std::string(name)] { return image(n); });
         cache[std::string(name)] = tex;
     }
     return tex;

@@ -4,9 +4,11 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <vector>
 
 #include "GlTestContext.h"
+#include "engine/io/Log.h"
 
 namespace engine::test {
 namespace {
@@ -102,6 +104,58 @@ TEST_F(TextureAtlasTest, AFullPageGrowsAtTheNextFrameAndShrinksBackWhenEmptied) 
     EXPECT_EQ(again.texture->height(), TextureAtlas::kFirstPageHeight);
     EXPECT_EQ(span(again).y0, 1.0f);  // the first place of an empty page
     EXPECT_EQ(first_pixel(again).r, 20 * fit + 10);
+}
+
+TEST_F(TextureAtlasTest, APackedPictureFromAFileLetsItsPixelsGoAndReadsThemAgainWhenCopiedAnew) {
+    TextureAtlas atlas;
+    const Image red(40, 30, Pixel{200, 0, 0, 255});
+    int reads = 0;
+    auto picture = Texture::from_image(red);
+    ASSERT_TRUE(picture);
+    picture->set_source([&] {
+        ++reads;
+        return std::optional<Image>(red);
+    });
+    EXPECT_EQ(first_pixel(atlas.place(*picture)).r, 200);
+    EXPECT_FALSE(picture->holds_pixels());
+    EXPECT_EQ(picture->width(), 40);
+
+    atlas.empty_at_next_frame();
+    atlas.begin_frame();
+    EXPECT_EQ(first_pixel(atlas.place(*picture)).r, 200);
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(picture->holds_pixels());
+
+    // Bound straight (as a material does): the pixels stay from then on.
+    (void)picture->id();
+    EXPECT_EQ(reads, 2);
+    atlas.empty_at_next_frame();
+    atlas.begin_frame();
+    atlas.place(*picture);
+    EXPECT_TRUE(picture->holds_pixels());
+
+    // Painted on: no longer the file's pixels, so they stay too.
+    auto painted = Texture::from_image(red);
+    painted->set_source([&] { return std::optional<Image>(red); });
+    painted->update(Image(40, 30, Pixel{0, 200, 0, 255}));
+    atlas.place(*painted);
+    EXPECT_TRUE(painted->holds_pixels());
+}
+
+TEST_F(TextureAtlasTest, APictureWhoseFileIsGoneIsDrawnEmptyAndSaysSo) {
+    TextureAtlas atlas;
+    auto picture = Texture::from_image(Image(20, 20, Pixel{200, 0, 0, 255}));
+    ASSERT_TRUE(picture);
+    picture->set_source([] { return std::optional<Image>(); });
+    atlas.place(*picture);
+    ASSERT_FALSE(picture->holds_pixels());
+
+    LogCapture log;
+    atlas.empty_at_next_frame();
+    atlas.begin_frame();
+    EXPECT_EQ(first_pixel(atlas.place(*picture)).a, 0);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "could not be read again"));
+    EXPECT_TRUE(picture->holds_pixels());
 }
 
 }  // namespace
