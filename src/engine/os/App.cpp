@@ -31,12 +31,12 @@ std::string gl_renderer_name() {
 // later pictures and the GL driver's texture storage land in the heap and
 // stay resident after they are freed (a screen's pictures outlive it there).
 // A fixed threshold gives large blocks back to the system when freed; the
-// heap's top is kept up to a few frames' churn instead of being handed back
+// heap's top keeps a megabyte, more than a frame's churn, instead of being handed back
 // and asked for again every frame.
 void fix_heap_thresholds() {
 #if defined(__GLIBC__)
     constexpr int kMmapThreshold = 2 * 1024 * 1024;
-    constexpr int kTrimThreshold = 4 * 1024 * 1024;
+    constexpr int kTrimThreshold = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
 #endif
