@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/text/GlyphAtlas.h"
 
@@ -38,6 +39,20 @@ TextureAtlas::Place over_whole_page(TextureAtlas::Place place, const AtlasPage& 
     return place;
 }
 
+// The page's top `rows` as a picture: white, with the coverage as alpha.
+void paint(const AtlasPage& page, int rows, Image& out) {
+    if (out.width() != page.width || out.height() != rows) {
+        out = Image(page.width, rows);
+    }
+    std::uint8_t* rgba = out.pixels().data();
+    const size_t count = out.pixels().size() / 4;
+    const size_t n = std::min(page.pixels.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+        const std::uint8_t pixel[4] = {255, 255, 255, i < n ? page.pixels[i] : std::uint8_t{0}};
+        std::memcpy(rgba + i * 4, pixel, 4);
+    }
+}
+
 }  // namespace
 
 TextureAtlas::Place GlyphPages::place(const GlyphAtlas& atlas, int page, TextureAtlas* packer) {
@@ -46,27 +61,13 @@ TextureAtlas::Place GlyphPages::place(const GlyphAtlas& atlas, int page, Texture
         return own != nullptr ? TextureAtlas::Place{own} : TextureAtlas::Place{};
     }
     Entry* e = entry(atlas, page);
-    if (e == nullptr) {
-        return {};
-    }
-    const AtlasPage& src = atlas.pages()[static_cast<size_t>(page)];
-    const int rows = picture_rows(src, e->drawn_straight);
-    if (!e->texture && e->copy && e->version == src.version) {
-        if (auto kept = packer->kept(*e->copy, src.width, rows)) {
-            return over_whole_page(*kept, src, rows);
-        }
-    }
-    const Texture* own = upload(atlas, page, *e);
+    const Texture* own = e != nullptr ? upload(atlas, page, *e) : nullptr;
     if (own == nullptr) {
         return {};
     }
-    const TextureAtlas::Place placed = over_whole_page(packer->place(*own), src, own->height());
-    if (placed.texture != own && !e->drawn_straight) {
-        // The copy is made: the driver finishes it before the texture goes.
-        e->copy = own->atlas_copy();
-        e->texture.reset();
-    }
-    return placed;
+    // Once copied, the page's own pixels leave the GPU (see Texture::release_pixels).
+    return over_whole_page(packer->place(*own), atlas.pages()[static_cast<size_t>(page)],
+                           own->height());
 }
 
 const Texture* GlyphPages::upload(const GlyphAtlas& atlas, int page, Entry& e) {
@@ -77,29 +78,21 @@ const Texture* GlyphPages::upload(const GlyphAtlas& atlas, int page, Entry& e) {
     }
     // One picture for every page, written anew: a fresh one per upload costs
     // more in clearing and page faults than the copy itself.
-    if (scratch_.width() != src.width || scratch_.height() != rows) {
-        scratch_ = Image(src.width, rows);
-    }
-    // White with the coverage as alpha, a whole pixel at a time.
-    std::uint8_t* rgba = scratch_.pixels().data();
-    const size_t count = scratch_.pixels().size() / 4;
-    const size_t n = std::min(src.pixels.size(), count);
-    for (size_t i = 0; i < count; ++i) {
-        const std::uint8_t pixel[4] = {255, 255, 255, i < n ? src.pixels[i] : std::uint8_t{0}};
-        std::memcpy(rgba + i * 4, pixel, 4);
-    }
+    paint(src, rows, scratch_);
     if (e.texture && e.texture->width() == src.width && e.texture->height() == rows) {
-        e.texture->update(scratch_);
+        e.texture->update(scratch_);  // keeps its place in the atlas
     } else {
         e.texture = Texture::from_image(scratch_);
-        if (e.texture && e.copy) {
-            // Its old place is reused when the size still fits; the copy is
-            // stale either way.
-            e.copy->version = e.texture->version() + 1;
-            e.texture->atlas_copy() = std::move(e.copy);
-        }
     }
-    e.copy.reset();
+    if (e.texture) {
+        // Drawn from the atlas, the page comes back from its coverage when
+        // it must be copied anew.
+        e.texture->set_source([&atlas, page, rows]() -> std::optional<Image> {
+            Image picture;
+            paint(atlas.pages()[static_cast<size_t>(page)], rows, picture);
+            return picture;
+        });
+    }
     e.version = src.version;
     return e.texture.get();
 }

@@ -14,8 +14,8 @@ namespace engine {
 class GlyphAtlas;
 
 // Textures of glyph atlas pages (white, coverage as alpha), uploaded again
-// only when a page changed. A page drawn from the renderer's atlas keeps no
-// texture of its own while its copy there is current: it is made again from
+// only when a page changed. A page drawn from the renderer's atlas lets its
+// own pixels go while its copy there is current; they are painted again from
 // the page's coverage when the copy must be. Main thread, GL context current.
 class GlyphPages final {
 public:
@@ -32,8 +32,6 @@ public:
 private:
     struct Entry {
         std::shared_ptr<Texture> texture;
-        // The atlas copy of a texture let go, taken over by the next one.
-        std::shared_ptr<AtlasCopy> copy;
         std::uint64_t version = 0;
         // Drawn straight (by a material) at least once: kept for good, so
         // such a page is not uploaded anew every frame.

@@ -136,14 +136,6 @@ TextureAtlas::Place TextureAtlas::place(const Texture& texture) {
     return at(c, texture.width(), texture.height());
 }
 
-std::optional<TextureAtlas::Place> TextureAtlas::kept(const AtlasCopy& copy, int width,
-                                                      int height) const {
-    if (!current(copy, width, height)) {
-        return std::nullopt;
-    }
-    return at(copy, width, height);
-}
-
 bool TextureAtlas::current(const AtlasCopy& c, int width, int height) const {
     return c.atlas == this && c.generation == generation_ && c.width == width && c.height == height;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/render/SkylinePacker.h"
@@ -40,9 +39,6 @@ public:
 
     // The copy of `texture`, or the texture itself where it is not packed.
     Place place(const Texture& texture);
-    // Where a copy of a `width` x `height` picture still lies, for holders
-    // that let the picture itself go; nothing once it must be made again.
-    std::optional<Place> kept(const AtlasCopy& copy, int width, int height) const;
     // Grows or empties full pages between frames (never inside one, whose
     // vertices already point into them).
     void begin_frame();
