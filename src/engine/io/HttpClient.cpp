@@ -151,9 +151,7 @@ void run(HttpJob* job) {
 
 }  // namespace
 
-HttpClient::HttpClient() {
-    init_curl_once();
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     for (auto& job : jobs_)
@@ -193,6 +191,9 @@ void HttpClient::get(const HttpRequest& request, Callback callback) {
         job->response.error_text = "only http and https URLs are allowed";
         job->done.store(true);
     } else {
+        // Not before: the TLS libraries' set-up costs megabytes, and a game
+        // without a server address never needs them. Once, before any worker.
+        init_curl_once();
         job->worker = std::thread(run, job.get());
     }
     jobs_.push_back(std::move(job));
