@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "content/ContentDB.h"
 #include "content/WorldData.h"
@@ -89,9 +90,13 @@ DiveWorld::DiveWorld(std::shared_ptr<const WorldData> world, Value biome, const 
     backdrop_ = WorldLayout::backdrop_path(base, world_->level_number(), [](const std::string& n) {
         return ScenePictures::exists(n);
     });
-    if (std::optional<engine::Image> img = ScenePictures::image(backdrop_)) {
-        painted_ = !img->empty();
-        backdrop_ground_ = WorldLayout::kulissenboden(*img);
+    backdrop_picture_ = ScenePictures::image(backdrop_);
+    if (backdrop_picture_) {
+        painted_ = !backdrop_picture_->empty();
+        backdrop_ground_ = WorldLayout::kulissenboden(*backdrop_picture_);
+    }
+    if (!painted_) {
+        backdrop_picture_.reset();
     }
     const double W = world_->bounds.width;
     const double H = world_->bounds.height;
@@ -228,7 +233,8 @@ void DiveWorld::place_occluders(int i, const std::vector<WorldLayout::Zone>& zon
 }
 
 void DiveWorld::place_painted_backdrop() {
-    std::shared_ptr<engine::Texture> picture = ScenePictures::texture(backdrop_);
+    std::shared_ptr<engine::Texture> picture =
+        ScenePictures::texture(backdrop_, std::exchange(backdrop_picture_, std::nullopt));
     engine::Node2D* target = layer("hintergrund");
     if (!picture || !target || picture->height() <= 0) {
         return;

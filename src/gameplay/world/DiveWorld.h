@@ -10,6 +10,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Rect2.h"
+#include "engine/image/Image.h"
 #include "engine/io/Value.h"
 #include "engine/os/Rng.h"
 #include "engine/render/Node2D.h"
@@ -98,6 +99,9 @@ private:
     std::string backdrop_;
     bool painted_ = false;
     std::optional<engine::Color> backdrop_ground_;
+    // Read once for its ground colour and kept until the backdrop's texture
+    // is made from it: a second read is a second decode of a large picture.
+    std::optional<engine::Image> backdrop_picture_;
     engine::Rect2 bounds_voll_;
     engine::Rect2 bounds_;
     std::map<std::string, engine::Node2D*> layers_;

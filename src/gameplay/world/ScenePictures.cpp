@@ -32,6 +32,11 @@ std::optional<engine::Image> ScenePictures::image(std::string_view name) {
 }
 
 std::shared_ptr<engine::Texture> ScenePictures::texture(std::string_view name) {
+    return texture(name, std::nullopt);
+}
+
+std::shared_ptr<engine::Texture> ScenePictures::texture(std::string_view name,
+                                                        std::optional<engine::Image> decoded) {
     // The platform's weak resource cache: a picture lives while someone shows it.
     static std::map<std::string, std::weak_ptr<engine::Texture>, std::less<>> cache;
     auto it = cache.find(name);
@@ -40,7 +45,7 @@ std::shared_ptr<engine::Texture> ScenePictures::texture(std::string_view name) {
             return held;
         }
     }
-    std::optional<engine::Image> img = image(name);
+    std::optional<engine::Image> img = decoded ? std::move(decoded) : image(name);
     if (!img || img->empty()) {
         return nullptr;
     }

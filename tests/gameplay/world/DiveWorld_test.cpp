@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "PictureFolder.h"
@@ -11,11 +12,14 @@
 #include "engine/core/SceneTree.h"
 #include "engine/io/Files.h"
 #include "engine/physics/Area2D.h"
+#include "engine/render/GlTestContext.h"
+#include "engine/render/Texture.h"
 #include "gameplay/diver/Diver.h"
 #include "gameplay/diver/Whirlpool.h"
 #include "gameplay/world/GroundProp.h"
 #include "gameplay/world/Landmark.h"
 #include "gameplay/world/Occluder.h"
+#include "gameplay/world/PaintedBackdrop.h"
 #include "gameplay/world/Seabed.h"
 #include "support/TestPaths.h"
 
@@ -174,6 +178,32 @@ TEST_F(DiveWorldTest, ParallaxAndFrontGround) {
     w->seabed("nah")->hide();
     w->seabed("vordergrund")->hide();
     EXPECT_TRUE(std::isinf(w->vorderer_boden(p)));
+}
+
+class DiveWorldGlTest : public engine::test::GlTest {};
+
+TEST_F(DiveWorldGlTest, ThePaintedBackdropsTextureIsMadeFromTheReadForItsGroundColour) {
+    engine::DataRoots::set_packaged(test::data_dir());
+    ContentDB content;
+    test::PictureFolder pictures({});
+    pictures.add("welt_hochsee_hintergrund_3", 64, 40);
+    std::shared_ptr<const WorldData> world = content.world("hochsee_3");
+    ASSERT_TRUE(world);
+    engine::SceneTree tree;
+    auto* w = tree.root()->add_child(
+        std::make_unique<DiveWorld>(world, content.biome(world->biome), &content, 6));
+    w->build_layers();
+    ASSERT_TRUE(w->painted());
+    // Gone from disk once the world has read it: only that read can make the texture.
+    std::filesystem::remove(engine::packaged_path("assets/ki/welt_hochsee_hintergrund_3.png"));
+    w->populate_scenery();
+    PaintedBackdrop* backdrop = nullptr;
+    for (engine::Node* child : w->layer("hintergrund")->children()) {
+        backdrop = backdrop ? backdrop : dynamic_cast<PaintedBackdrop*>(child);
+    }
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_NE(backdrop->picture, nullptr);
+    EXPECT_EQ(backdrop->picture->size(), (engine::Vec2{64, 40}));
 }
 
 }  // namespace
