@@ -95,9 +95,6 @@ DiveWorld::DiveWorld(std::shared_ptr<const WorldData> world, Value biome, const 
         painted_ = !backdrop_picture_->empty();
         backdrop_ground_ = WorldLayout::kulissenboden(*backdrop_picture_);
     }
-    if (!painted_) {
-        backdrop_picture_.reset();
-    }
     const double W = world_->bounds.width;
     const double H = world_->bounds.height;
     const double L = wasserlinie();

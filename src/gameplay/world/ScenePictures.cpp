@@ -31,10 +31,6 @@ std::optional<engine::Image> ScenePictures::image(std::string_view name) {
     return engine::ImageCodec::load_file(*p);
 }
 
-std::shared_ptr<engine::Texture> ScenePictures::texture(std::string_view name) {
-    return texture(name, std::nullopt);
-}
-
 std::shared_ptr<engine::Texture> ScenePictures::texture(std::string_view name,
                                                         std::optional<engine::Image> decoded) {
     // The platform's weak resource cache: a picture lives while someone shows it.
